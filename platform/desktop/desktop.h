@@ -1,0 +1,91 @@
+// Control of the simulated desktop behind the Win32-shaped API, for tests and the host.
+// The program itself never includes this header.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "win/win.h"
+
+namespace desktop {
+
+struct Settings {
+    int width = 1280;
+    int height = 1024;
+    int dpi = 96;
+    bool swapButtons = false;
+    win::DWORD startTick = 0;
+    std::time_t wallClock = 1765540800;  // 2025-12-12 12:00:00 UTC
+    bool realTime = false;
+};
+
+// Destroys every window, GDI object, queue and timer and starts a new desktop. The calling
+// thread becomes the desktop thread: its Sleep advances the virtual clock.
+void Reset(const Settings& settings = {});
+const Settings& Current();
+
+void SetSwapButtons(bool swapped);
+void SetDpi(int dpi);
+
+// Clock. AdvanceTime moves the virtual clock; due timers then fire in the pumping loops.
+void SetTickCount(win::DWORD tick);
+void AdvanceTime(win::DWORD milliseconds);
+void SetWallClock(std::time_t seconds);
+
+// The user's own hands: physical buttons and keys held down, and the cursor moved by hand.
+void HoldUserKey(int virtualKey, bool down);
+void MoveUserCursor(int x, int y);
+
+// Everything SendInput did, in order, with the virtual tick and the cursor after the event.
+struct InputEvent {
+    enum Kind { Move, ButtonDown, ButtonUp, KeyDown, KeyUp } kind;
+    int key;  // physical VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, or the virtual key of a key event
+    win::POINT cursor;
+    win::DWORD tick;
+};
+const std::vector<InputEvent>& InputLog();
+void ClearInputLog();
+
+// The composited screen, top-down rows of COLORREF; pixels outside read black.
+win::COLORREF ScreenPixel(int x, int y);
+std::vector<win::COLORREF> ScreenPixels();
+
+// Live objects of the handle table, for leak checks.
+struct LiveCounts {
+    int windows = 0;
+    int dcs = 0;
+    int bitmaps = 0;
+    int pens = 0;
+    int brushes = 0;
+    int fonts = 0;
+    int others = 0;
+    bool operator==(const LiveCounts&) const = default;
+};
+LiveCounts Live();
+
+// The program's own path, as GetModuleFileNameA reports it.
+void SetModulePath(const std::string& path);
+
+// Bitmap resources by numeric id: the provider fills top-down COLORREF pixels and returns
+// false for an unknown id. LoadBitmapA serves a new 24-bit bitmap from it on every call.
+struct BitmapPixels {
+    int width = 0;
+    int height = 0;
+    std::vector<win::COLORREF> pixels;
+};
+using BitmapProvider = std::function<bool(int id, BitmapPixels& out)>;
+void SetBitmapProvider(BitmapProvider provider);
+
+// Message boxes are recorded; the responder decides the answer (IDOK by default).
+struct MessageBoxCall {
+    win::HWND owner;
+    std::string text;
+    std::string caption;
+    win::UINT type;
+};
+const std::vector<MessageBoxCall>& MessageBoxes();
+void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder);
+
+}  // namespace desktop

@@ -1,0 +1,26 @@
+// Kernel and runtime calls: clocks, sleeping, the module path and random numbers.
+#pragma once
+
+#include <ctime>
+
+#include "win/types.h"
+
+namespace win {
+
+// Milliseconds on the desktop's clock; unsigned 32-bit, wraps.
+DWORD GetTickCount();
+// On the desktop's own thread this advances the virtual clock; elsewhere it waits for it.
+void Sleep(DWORD milliseconds);
+
+HMODULE GetModuleHandleA(LPCSTR moduleName);
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+// The runtime's random sequence: one generator per thread, values 0..RAND_MAX.
+constexpr int RAND_MAX = 0x7FFF;
+void srand(unsigned int seed);
+int rand();
+
+// Seconds since the epoch on the desktop's wall clock.
+std::time_t time(std::time_t* out);
+
+}  // namespace win

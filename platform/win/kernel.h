@@ -15,8 +15,9 @@ void Sleep(DWORD milliseconds);
 HMODULE GetModuleHandleA(LPCSTR moduleName);
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 
-// The runtime's random sequence: one generator per thread, values 0..RAND_MAX.
-constexpr int RAND_MAX = 0x7FFF;
+// The runtime's random sequence: one generator per thread, values 0..kRandMax (the C
+// library's own is process-wide with another range, so it is not used).
+constexpr int kRandMax = 0x7FFF;
 void srand(unsigned int seed);
 int rand();
 

@@ -1,0 +1,69 @@
+#include "solver/question_file.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+QnaList g_questionList;
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The whole file, or nothing when it cannot be opened, is too large or reads short.
+bool ReadWholeFile(const char* path, std::string& bytes) {
+    File file(std::fopen(path, "rb"));
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
+    const long size = std::ftell(file.get());
+    if (size < 0 || size > kMaxQuestionFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        return false;
+    }
+    bytes.assign(static_cast<size_t>(size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const size_t got = std::fread(bytes.data() + done, 1, bytes.size() - done, file.get());
+        if (got == 0) return false;
+        done += got;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LoadQuestionFile(const char* path, QnaList& list, bool primary) {
+    std::string text;
+    if (!ReadWholeFile(path, text)) return false;
+    if (primary) list.clear();
+
+    // CR, LF and NUL all end a line; a line that starts on the file's last byte is not read.
+    for (char& c : text) {
+        if (c == '\r' || c == '\n') c = '\0';
+    }
+    const size_t end = text.empty() ? 0 : text.size() - 1;
+    qna record;
+    bool haveQuestion = false;
+    bool appended = false;
+    size_t pos = 0;
+    while (pos < end) {
+        if (text[pos] == '\0') {
+            ++pos;
+            continue;
+        }
+        const size_t stop = text.find('\0', pos);
+        const size_t length = (stop == std::string::npos ? text.size() : stop) - pos;
+        ui::CString line(text.substr(pos, length));
+        pos += length + 1;
+        if (!haveQuestion) {
+            record.question = std::move(line);
+        } else {
+            record.answer = std::move(line);
+            list.push_back(record);
+            appended = true;
+        }
+        haveQuestion = !haveQuestion;
+    }
+    return appended;
+}

@@ -1,0 +1,9 @@
+#include "resources/bitmap_registry.h"
+
+namespace resources {
+
+void Install() {
+    desktop::SetBitmapProvider(DrawBitmap);
+}
+
+}  // namespace resources

@@ -1,0 +1,27 @@
+// The pixel loops behind the bitmap searches, on images already copied into memory. All
+// coordinates here are top-down, as the callers count them.
+#pragma once
+
+#include "toolkit/dib_image.h"
+#include "toolkit/geometry.h"
+
+// First position in raster order (top row first) where at most `allowance` template pixels
+// differ by more than the tolerance in a channel; the point is the centre of the match. Palette
+// images are compared exactly, colour for colour, and allow no differing pixel.
+bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tolerance,
+                           int allowance, Point& point);
+
+// The leftmost (mode 0, direction 0), rightmost (0, 1), topmost (1, 0) or bottommost (1, 1)
+// pixel of the colour in the half-open area, or in the inclusive one when `inclusive` is set.
+// The point is (-1, -1) when there is none.
+bool FindColorExtremeInImage(const DibImage& image, win::COLORREF color, int tolerance, Rect area,
+                             int mode, int direction, bool inclusive, Point& point);
+
+int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance);
+
+// Rewrites every pixel to `color` where it matches within the tolerance, else to `background`;
+// the number of matching pixels.
+int ThresholdImage(DibImage& image, win::COLORREF color, win::COLORREF background, int tolerance);
+
+// The program's pixel hash; false (hash 0xFFFFFFFF) without pixels.
+bool HashImage(const DibImage& image, win::DWORD& hash);

@@ -1,0 +1,25 @@
+// The colour test shared by every search: each of blue, green and red within the tolerance.
+#pragma once
+
+#include <cstdlib>
+
+#include "win/win.h"
+
+struct ChannelTarget {
+    int blue, green, red;
+
+    explicit ChannelTarget(win::COLORREF color)
+        : blue(win::GetBValue(color)), green(win::GetGValue(color)), red(win::GetRValue(color)) {}
+    explicit ChannelTarget(win::RGBQUAD quad)
+        : blue(quad.rgbBlue), green(quad.rgbGreen), red(quad.rgbRed) {}
+
+    // bgr points at the blue, green and red bytes of a 24-bit pixel.
+    bool Matches(const win::BYTE* bgr, int tolerance) const {
+        return std::abs(bgr[0] - blue) <= tolerance && std::abs(bgr[1] - green) <= tolerance &&
+               std::abs(bgr[2] - red) <= tolerance;
+    }
+    bool Matches(win::RGBQUAD quad, int tolerance) const {
+        const win::BYTE bgr[3] = {quad.rgbBlue, quad.rgbGreen, quad.rgbRed};
+        return Matches(bgr, tolerance);
+    }
+};

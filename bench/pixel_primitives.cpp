@@ -1,0 +1,131 @@
+// The pixel primitives of every tick. Each benchmark also reports `per_copy`: its time per
+// iteration divided by the time of one plain copy of the same pixels, which compares across
+// machines.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "toolkit/capture.h"
+#include "toolkit/color_search.h"
+#include "toolkit/dib_image.h"
+#include "toolkit/gdi_handles.h"
+#include "toolkit/pixel_ops.h"
+#include "toolkit/template_search.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr win::COLORREF kBackground = 0x00406080;
+
+// Seconds for one memcpy of `bytes` bytes, averaged over enough copies to be stable.
+double SecondsPerCopy(std::size_t bytes) {
+    std::vector<char> source(bytes, 1);
+    std::vector<char> target(bytes);
+    int copies = 0;
+    const auto start = Clock::now();
+    do {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        ++copies;
+    } while (Clock::now() - start < std::chrono::milliseconds(50));
+    return std::chrono::duration<double>(Clock::now() - start).count() / copies;
+}
+
+// Runs `body` for every iteration and reports its time against one copy of `bytes`.
+template <typename Body>
+void RunAgainstCopy(benchmark::State& state, std::size_t bytes, Body body) {
+    const double copy = SecondsPerCopy(bytes);
+    const auto start = Clock::now();
+    for (auto _ : state)
+        body();
+    const double each =
+        std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+    state.counters["per_copy"] = each / copy;
+}
+
+win::HBITMAP MakeBitmap(int width, int height, win::COLORREF fill) {
+    DibImage image;
+    image.Create(width, height, 24, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.SetPixelColor(x, y, fill);
+    return image.MakeBitmap();
+}
+
+// A template whose first pixel is `first` and whose other pixels all differ from the background
+// by far more than the tolerance.
+win::HBITMAP MakeTemplate(win::COLORREF first) {
+    DibImage image;
+    image.Create(23, 23, 24, 0);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 23; ++x)
+            image.SetPixelColor(x, y, win::RGB(0xF0, x * 5, y * 5));
+    image.SetPixelColor(0, 22, first);  // top-left
+    return image.MakeBitmap();
+}
+
+void FailedTemplateSearch(benchmark::State& state, win::COLORREF firstPixel) {
+    desktop::Reset();
+    const BitmapHandle area(MakeBitmap(424, 300, kBackground));
+    const BitmapHandle templ(MakeTemplate(firstPixel));
+    const MatchToleranceScope tolerance(25);
+    RunAgainstCopy(state, 424 * 300 * 3, [&] {
+        Point point;
+        benchmark::DoNotOptimize(MatchTemplate(area.get(), templ.get(), point));
+    });
+}
+
+void BM_TemplateSearchFails(benchmark::State& state) {
+    FailedTemplateSearch(state, 0x00FFFFFF);
+}
+BENCHMARK(BM_TemplateSearchFails)->Unit(benchmark::kMicrosecond);
+
+// Every position passes its first pixel: the bad case for the early exit.
+void BM_TemplateSearchFailsOnSecondPixel(benchmark::State& state) {
+    FailedTemplateSearch(state, kBackground);
+}
+BENCHMARK(BM_TemplateSearchFailsOnSecondPixel)->Unit(benchmark::kMicrosecond);
+
+// The snapshot of an 848 x 600 page, a screen-format bitmap as captures are.
+BitmapHandle MakeSnapshot() {
+    const BitmapHandle pixels(MakeBitmap(849, 601, kBackground));
+    const ReleasedDC screen = ReleasedDC::Screen();
+    BitmapHandle snapshot(win::CreateCompatibleBitmap(screen.get(), 849, 601));
+    MemoryDC from(screen.get());
+    MemoryDC to(screen.get());
+    const ObjectSelection source(from.get(), pixels.get());
+    const ObjectSelection target(to.get(), snapshot.get());
+    win::BitBlt(to.get(), 0, 0, 849, 601, from.get(), 0, 0, win::SRCCOPY);
+    return snapshot;
+}
+
+void BM_CountColorInWindowRect(benchmark::State& state) {
+    desktop::Reset();
+    BitmapHandle snapshot = MakeSnapshot();
+    g_windowSnapshot = snapshot.get();
+    RunAgainstCopy(state, 848 * 600 * 3, [&] {
+        benchmark::DoNotOptimize(
+            CountColorInWindowRect(nullptr, kBackground, {0, 0, 847, 599}, 10));
+    });
+    g_windowSnapshot = nullptr;
+}
+BENCHMARK(BM_CountColorInWindowRect)->Unit(benchmark::kMicrosecond);
+
+void BM_HashBitmap(benchmark::State& state) {
+    desktop::Reset();
+    const BitmapHandle bitmap(MakeBitmap(848, 600, kBackground));
+    RunAgainstCopy(state, 848 * 600 * 3, [&] {
+        win::DWORD hash = 0;
+        benchmark::DoNotOptimize(HashBitmap(bitmap.get(), hash));
+    });
+}
+BENCHMARK(BM_HashBitmap)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -10,8 +10,6 @@ struct ChannelTarget {
 
     explicit ChannelTarget(win::COLORREF color)
         : blue(win::GetBValue(color)), green(win::GetGValue(color)), red(win::GetRValue(color)) {}
-    explicit ChannelTarget(win::RGBQUAD quad)
-        : blue(quad.rgbBlue), green(quad.rgbGreen), red(quad.rgbRed) {}
 
     // bgr points at the blue, green and red bytes of a 24-bit pixel.
     bool Matches(const win::BYTE* bgr, int tolerance) const {

@@ -33,6 +33,9 @@ void SetDpi(int dpi);
 void SetTickCount(win::DWORD tick);
 void AdvanceTime(win::DWORD milliseconds);
 void SetWallClock(std::time_t seconds);
+// Threads other than the desktop thread that wait for the virtual clock (in Sleep, or in
+// GetMessageA for a timer), so a test can let a worker reach its wait before moving time.
+int WaitingThreads();
 
 // The user's own hands: physical buttons and keys held down, and the cursor moved by hand.
 void HoldUserKey(int virtualKey, bool down);

@@ -1,0 +1,62 @@
+#include "desktop/activation.h"
+
+#include "desktop/window_tree.h"
+
+namespace desktop::detail {
+
+namespace {
+
+constexpr win::WPARAM kInactive = 0;
+constexpr win::WPARAM kActive = 1;
+
+}  // namespace
+
+void Activate(State& state, win::HWND window, Notices& notices) {
+    BringToTop(state, window);
+    if (state.foreground == window) return;
+    win::HWND previous = state.foreground;
+    state.foreground = window;
+    if (previous && FindWindowObject(state, previous, false))
+        notices.push_back(
+            {previous, win::WM_ACTIVATE, kInactive, reinterpret_cast<win::LPARAM>(window)});
+    notices.push_back({window, win::WM_ACTIVATE, kActive, reinterpret_cast<win::LPARAM>(previous)});
+}
+
+void ActivateNextIfForeground(State& state, win::HWND leaving, Notices& notices) {
+    if (state.foreground != leaving) return;
+    state.foreground = nullptr;
+    for (win::HWND candidate : state.topLevel) {
+        const Window* w = FindWindowObject(state, candidate, false);
+        if (candidate != leaving && w && !w->destroying && IsShown(state, *w)) {
+            Activate(state, candidate, notices);
+            return;
+        }
+    }
+}
+
+}  // namespace desktop::detail
+
+namespace win {
+
+HWND GetForegroundWindow() {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    State& state = S();
+    return FindWindowObject(state, state.foreground, false) ? state.foreground : nullptr;
+}
+
+BOOL SetForegroundWindow(HWND window) {
+    using namespace desktop::detail;
+    Notices notices;
+    {
+        auto lock = Lock();
+        State& state = S();
+        const Window* w = FindWindowObject(state, window, false);
+        if (!w || w->Child()) return FALSE;
+        Activate(state, window, notices);
+    }
+    SendNotices(notices);
+    return TRUE;
+}
+
+}  // namespace win

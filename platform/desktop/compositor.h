@@ -1,0 +1,13 @@
+// The screen as the composite of the desktop and every shown window. The caller holds Mutex().
+#pragma once
+
+#include <vector>
+
+#include "desktop/state.h"
+
+namespace desktop::detail {
+
+// Top-down COLORREF pixels of a screen area; pixels outside the screen are black.
+std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area);
+
+}  // namespace desktop::detail

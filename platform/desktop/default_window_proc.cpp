@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/state.h"
+#include "desktop/window_tree.h"
+#include "gdi/gdi_objects.h"
+
+namespace win {
+
+LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    using namespace desktop::detail;
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            if (BeginPaint(window, &paint)) EndPaint(window, &paint);
+            return 0;
+        }
+        case WM_ERASEBKGND: {
+            HBRUSH brush;
+            {
+                auto lock = Lock();
+                const Window* w = FindWindowObject(S(), window, false);
+                if (!w || !w->background) return 0;
+                brush = w->background;
+            }
+            RECT client;
+            GetClientRect(window, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+            return 1;
+        }
+        case WM_CLOSE:
+            DestroyWindow(window);
+            return 0;
+        case WM_SETTEXT: {
+            auto lock = Lock();
+            Window* w = FindWindowObject(S(), window, false);
+            if (!w) return FALSE;
+            const char* text = reinterpret_cast<const char*>(lParam);
+            w->title = text ? text : "";
+            return TRUE;
+        }
+        case WM_GETTEXT: {
+            auto lock = Lock();
+            const Window* w = FindWindowObject(S(), window, false);
+            char* buffer = reinterpret_cast<char*>(lParam);
+            if (!w || !buffer || wParam == 0) return 0;
+            std::size_t count = std::min<std::size_t>(w->title.size(), wParam - 1);
+            std::memcpy(buffer, w->title.data(), count);
+            buffer[count] = '\0';
+            return static_cast<LRESULT>(count);
+        }
+        default:
+            return 0;
+    }
+}
+
+}  // namespace win

@@ -1,0 +1,82 @@
+#include "desktop/input_state.h"
+
+#include <algorithm>
+
+#include "desktop/message_queue.h"
+#include "desktop/rect_math.h"
+#include "desktop/window_tree.h"
+
+namespace desktop::detail {
+
+namespace {
+
+bool Held(const State& state, int virtualKey) {
+    if (virtualKey < 0 || virtualKey >= 256) return false;
+    auto key = static_cast<std::size_t>(virtualKey);
+    return state.injectedKeys[key] || state.userKeys[key];
+}
+
+// Messages speak of logical buttons: with swapped buttons the physical right one is primary.
+win::WPARAM MouseKeyFlags(const State& state) {
+    bool swapped = state.settings.swapButtons;
+    win::WPARAM flags = 0;
+    if (PhysicallyDown(state, swapped ? win::VK_RBUTTON : win::VK_LBUTTON))
+        flags |= win::MK_LBUTTON;
+    if (PhysicallyDown(state, swapped ? win::VK_LBUTTON : win::VK_RBUTTON))
+        flags |= win::MK_RBUTTON;
+    if (PhysicallyDown(state, win::VK_MBUTTON)) flags |= win::MK_MBUTTON;
+    if (PhysicallyDown(state, win::VK_CONTROL)) flags |= win::MK_CONTROL;
+    return flags;
+}
+
+}  // namespace
+
+bool PhysicallyDown(const State& state, int virtualKey) {
+    switch (virtualKey) {
+        case win::VK_CONTROL:
+            return Held(state, win::VK_CONTROL) || Held(state, win::VK_LCONTROL) ||
+                   Held(state, win::VK_RCONTROL);
+        case win::VK_LCONTROL:
+            return Held(state, win::VK_LCONTROL) || Held(state, win::VK_CONTROL);
+        default:
+            return Held(state, virtualKey);
+    }
+}
+
+void MoveCursor(State& state, int x, int y) {
+    state.cursor.x = std::clamp(x, 0, state.settings.width - 1);
+    state.cursor.y = std::clamp(y, 0, state.settings.height - 1);
+    PostMouse(state, win::WM_MOUSEMOVE);
+}
+
+void PostMouse(State& state, win::UINT message) {
+    win::HWND target = state.capture;
+    const Window* window = FindWindowObject(state, target, false);
+    if (!window) {
+        target = WindowAt(state, state.cursor);
+        window = FindWindowObject(state, target, false);
+        if (!window || !window->Enabled()) return;
+        if (!Contains(VisibleOnScreen(state, *window, true), state.cursor.x, state.cursor.y))
+            return;
+    }
+    win::RECT client = ClientOnScreen(state, *window);
+    win::MSG m;
+    m.hwnd = target;
+    m.message = message;
+    m.wParam = MouseKeyFlags(state);
+    m.lParam = win::MAKELPARAM(state.cursor.x - client.left, state.cursor.y - client.top);
+    PostInput(state, m);
+}
+
+void PostKey(State& state, int virtualKey, bool down) {
+    win::HWND target = FindWindowObject(state, state.focus, false) ? state.focus : state.foreground;
+    if (!FindWindowObject(state, target, false)) return;
+    win::MSG m;
+    m.hwnd = target;
+    m.message = down ? win::WM_KEYDOWN : win::WM_KEYUP;
+    m.wParam = static_cast<win::WPARAM>(virtualKey);
+    m.lParam = down ? 1 : static_cast<win::LPARAM>(0xC0000001u);
+    PostInput(state, m);
+}
+
+}  // namespace desktop::detail

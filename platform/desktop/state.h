@@ -1,0 +1,78 @@
+// The one desktop of the process. Every field is guarded by Mutex(); window procedures, callbacks
+// and responders are always called with it released.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "desktop/handle_table.h"
+#include "desktop/message_queue.h"
+#include "desktop/timers.h"
+#include "desktop/window.h"
+
+namespace desktop::detail {
+
+struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const;
+};
+
+struct State {
+    Settings settings;
+    HandleTable handles;
+    std::thread::id desktopThread;
+    bool initialized = false;
+    std::uint64_t resetCount = 0;
+
+    // Clock: virtual milliseconds since the start, or real ones in real-time mode.
+    std::uint64_t virtualMs = 0;
+    win::DWORD tickBase = 0;
+    std::time_t wallBase = 0;
+    std::chrono::steady_clock::time_point realStart;
+    std::multiset<std::uint64_t> sleepers;  // wake times of other threads waiting in Sleep
+
+    std::map<std::string, WindowClass, NoCaseLess> classes;
+    win::HWND desktopWindow = nullptr;
+    std::vector<win::HWND> topLevel;  // z-order, top first; the topmost band comes first
+    win::HWND foreground = nullptr;
+    win::HWND focus = nullptr;
+    win::HWND capture = nullptr;
+
+    std::map<std::thread::id, ThreadQueue> queues;
+    std::vector<Timer> timers;
+    win::UINT_PTR nextThreadTimerId = 1;
+    std::uint64_t timerSerial = 0;
+
+    win::POINT cursor{};
+    std::array<bool, 256> injectedKeys{};
+    std::array<bool, 256> userKeys{};
+    std::vector<InputEvent> inputLog;
+
+    std::array<void*, 9> stockObjects{};
+    win::HBITMAP defaultBitmap = nullptr;
+
+    std::vector<MessageBoxCall> messageBoxes;
+    std::function<int(const MessageBoxCall&)> messageBoxResponder;
+    std::string modulePath;
+    BitmapProvider bitmapProvider;  // kept across resets: resources register once
+};
+
+std::mutex& Mutex();
+std::condition_variable& Changed();
+// The caller holds Mutex().
+State& S();
+
+inline std::unique_lock<std::mutex> Lock() {
+    return std::unique_lock<std::mutex>(Mutex());
+}
+
+}  // namespace desktop::detail

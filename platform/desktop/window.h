@@ -1,0 +1,51 @@
+// A window of the simulated desktop and its class.
+#pragma once
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "desktop/handle_table.h"
+#include "gdi/bitmap.h"
+#include "win/user.h"
+
+namespace desktop::detail {
+
+struct WindowClass {
+    std::string name;
+    win::UINT style = 0;
+    win::WNDPROC proc = nullptr;
+    win::HINSTANCE instance = nullptr;
+    win::HBRUSH background = nullptr;
+};
+
+struct Window : Object {
+    std::string className;
+    std::string title;
+    win::DWORD style = 0;
+    win::DWORD exStyle = 0;
+    win::HWND parent = nullptr;       // children only
+    win::HWND owner = nullptr;        // top-level windows created with a parent
+    std::vector<win::HWND> children;  // z-order, top first
+    // The outer rectangle, frame included: screen coordinates for a top-level window, the
+    // parent's client coordinates for a child.
+    win::RECT rect{};
+    Bitmap surface;  // the whole outer rectangle, 32 bits
+    win::WNDPROC proc = nullptr;
+    win::LONG_PTR userData = 0;
+    win::LONG_PTR id = 0;
+    win::HINSTANCE instance = nullptr;
+    win::HBRUSH background = nullptr;
+    std::thread::id thread;
+    win::RECT update{};  // client coordinates; empty when valid
+    bool updateErase = false;
+    bool destroying = false;
+
+    bool Child() const { return (style & win::WS_CHILD) != 0; }
+    bool Visible() const { return (style & win::WS_VISIBLE) != 0; }
+    bool Minimized() const { return (style & win::WS_MINIMIZE) != 0; }
+    bool Enabled() const { return (style & win::WS_DISABLED) == 0; }
+    bool Topmost() const { return (exStyle & win::WS_EX_TOPMOST) != 0; }
+};
+
+}  // namespace desktop::detail

@@ -1,0 +1,83 @@
+#include "desktop/window_frame.h"
+
+#include <algorithm>
+
+#include "desktop/rect_math.h"
+
+namespace desktop::detail {
+
+namespace {
+
+constexpr win::COLORREF kFrameColor = win::RGB(172, 172, 172);
+constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
+constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
+
+void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
+    win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            surface.Set(x, y, color);
+}
+
+}  // namespace
+
+FrameInsets InsetsFor(win::DWORD style) {
+    FrameInsets insets;
+    int border = 0;
+    if (style & win::WS_THICKFRAME)
+        border = win::kBorderWidth;
+    else if (style & (win::WS_BORDER | win::WS_DLGFRAME))
+        border = win::kThinBorderWidth;
+    insets.left = insets.top = insets.right = insets.bottom = border;
+    if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += win::kCaptionHeight;
+    return insets;
+}
+
+win::RECT ClientInWindow(const Window& window) {
+    FrameInsets insets = InsetsFor(window.style);
+    int width = Width(window.rect);
+    int height = Height(window.rect);
+    win::RECT client{insets.left, insets.top, std::max(insets.left, width - insets.right),
+                     std::max(insets.top, height - insets.bottom)};
+    return client;
+}
+
+void RebuildSurface(Window& window, win::COLORREF fill) {
+    int width = std::max(1, Width(window.rect));
+    int height = std::max(1, Height(window.rect));
+    if (window.surface.width == width && window.surface.height == height) {
+        PaintFrame(window);
+        return;
+    }
+    auto fresh = NewDeviceBitmap(width, height, 32);
+    if (!fresh) return;
+    Fill(*fresh, {0, 0, width, height}, fill);
+    for (int y = 0; y < std::min(height, window.surface.height); ++y)
+        for (int x = 0; x < std::min(width, window.surface.width); ++x)
+            fresh->Set(x, y, window.surface.Get(x, y));
+    window.surface = std::move(*fresh);
+    PaintFrame(window);
+}
+
+void PaintFrame(Window& window) {
+    FrameInsets insets = InsetsFor(window.style);
+    Bitmap& surface = window.surface;
+    int w = surface.width;
+    int h = surface.height;
+    if (insets.left > 0) {
+        Fill(surface, {0, 0, w, insets.top}, kFrameColor);
+        Fill(surface, {0, h - insets.bottom, w, h}, kFrameColor);
+        Fill(surface, {0, 0, insets.left, h}, kFrameColor);
+        Fill(surface, {w - insets.right, 0, w, h}, kFrameColor);
+        Fill(surface, {0, 0, w, 1}, kFrameEdgeColor);
+        Fill(surface, {0, h - 1, w, h}, kFrameEdgeColor);
+        Fill(surface, {0, 0, 1, h}, kFrameEdgeColor);
+        Fill(surface, {w - 1, 0, w, h}, kFrameEdgeColor);
+    }
+    if ((window.style & win::WS_CAPTION) == win::WS_CAPTION) {
+        int border = insets.left;
+        Fill(surface, {border, border, w - border, border + win::kCaptionHeight}, kCaptionColor);
+    }
+}
+
+}  // namespace desktop::detail

@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "desktop/activation.h"
+#include "desktop/rect_math.h"
+#include "desktop/state.h"
+#include "desktop/window_frame.h"
+#include "desktop/window_tree.h"
+#include "gdi/gdi_objects.h"
+
+namespace desktop::detail {
+
+namespace {
+
+win::COLORREF FillColor(const State& state, const Window& window) {
+    const Brush* brush = FindBrush(state, window.background);
+    return brush && !brush->hollow ? brush->color : win::RGB(255, 255, 255);
+}
+
+void PlaceInZOrder(State& state, win::HWND handle, win::HWND insertAfter) {
+    Window* window = FindWindowObject(state, handle);
+    if (insertAfter == win::HWND_TOPMOST || insertAfter == win::HWND_NOTOPMOST) {
+        if (window->Child()) return;
+        if (insertAfter == win::HWND_TOPMOST)
+            window->exStyle |= win::WS_EX_TOPMOST;
+        else
+            window->exStyle &= ~win::WS_EX_TOPMOST;
+        BringToTop(state, handle);
+        return;
+    }
+    if (insertAfter == win::HWND_TOP) {
+        BringToTop(state, handle);
+        return;
+    }
+    if (insertAfter == win::HWND_BOTTOM) {
+        window->exStyle &= ~win::WS_EX_TOPMOST;
+        RemoveFromSiblings(state, handle);
+        SiblingsOf(state, *window).push_back(handle);
+        return;
+    }
+    const Window* anchor = FindWindowObject(state, insertAfter, false);
+    if (!anchor || insertAfter == handle || anchor->Child() != window->Child() ||
+        anchor->parent != window->parent)
+        return;
+    // Below a topmost window a window stays in its own band: a plain window goes to the top of
+    // the plain band, a topmost one below the anchor.
+    if (!window->Child() && anchor->Topmost() && !window->Topmost()) {
+        BringToTop(state, handle);
+        return;
+    }
+    if (!window->Child() && !anchor->Topmost()) window->exStyle &= ~win::WS_EX_TOPMOST;
+    RemoveFromSiblings(state, handle);
+    auto& siblings = SiblingsOf(state, *window);
+    auto at = std::find(siblings.begin(), siblings.end(), insertAfter);
+    siblings.insert(at == siblings.end() ? at : at + 1, handle);
+}
+
+}  // namespace
+
+}  // namespace desktop::detail
+
+namespace win {
+
+BOOL GetWindowRect(HWND window, RECT* rect) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const State& state = S();
+    const Window* w = FindWindowObject(state, window);
+    if (!w || !rect) return FALSE;
+    *rect = OuterOnScreen(state, *w);
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND window, RECT* rect) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const Window* w = FindWindowObject(S(), window);
+    if (!w || !rect) return FALSE;
+    RECT client = ClientInWindow(*w);
+    *rect = {0, 0, Width(client), Height(client)};
+    return TRUE;
+}
+
+BOOL ClientToScreen(HWND window, POINT* point) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const State& state = S();
+    const Window* w = FindWindowObject(state, window);
+    if (!w || !point) return FALSE;
+    RECT client = ClientOnScreen(state, *w);
+    point->x += client.left;
+    point->y += client.top;
+    return TRUE;
+}
+
+BOOL ScreenToClient(HWND window, POINT* point) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const State& state = S();
+    const Window* w = FindWindowObject(state, window);
+    if (!w || !point) return FALSE;
+    RECT client = ClientOnScreen(state, *w);
+    point->x -= client.left;
+    point->y -= client.top;
+    return TRUE;
+}
+
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {
+    if (!rect) return FALSE;
+    desktop::detail::FrameInsets insets = desktop::detail::InsetsFor(style);
+    rect->left -= insets.left;
+    rect->top -= insets.top;
+    rect->right += insets.right;
+    rect->bottom += insets.bottom;
+    return TRUE;
+}
+
+BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int height, UINT flags) {
+    using namespace desktop::detail;
+    Notices notices;
+    {
+        auto lock = Lock();
+        State& state = S();
+        Window* w = FindWindowObject(state, window, false);
+        if (!w) return FALSE;
+        RECT old = w->rect;
+        RECT next = old;
+        if (!(flags & SWP_NOMOVE)) next = Offset(next, x - old.left, y - old.top);
+        if (!(flags & SWP_NOSIZE)) {
+            next.right = next.left + std::max(0, width);
+            next.bottom = next.top + std::max(0, height);
+        }
+        w->rect = next;
+        bool resized = Width(next) != Width(old) || Height(next) != Height(old);
+        if (resized) {
+            RebuildSurface(*w, FillColor(state, *w));
+            RECT client = ClientInWindow(*w);
+            w->update = {0, 0, Width(client), Height(client)};
+            w->updateErase = true;
+            notices.push_back({window, WM_SIZE, 0, MAKELPARAM(Width(client), Height(client))});
+        }
+        if (next.left != old.left || next.top != old.top) {
+            RECT client = ClientInWindow(*w);
+            notices.push_back(
+                {window, WM_MOVE, 0, MAKELPARAM(next.left + client.left, next.top + client.top)});
+        }
+        if (!(flags & SWP_NOZORDER)) PlaceInZOrder(state, window, insertAfter);
+        if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
+        if (flags & SWP_HIDEWINDOW) {
+            w->style &= ~WS_VISIBLE;
+            ActivateNextIfForeground(state, window, notices);
+        }
+        Changed().notify_all();
+    }
+    SendNotices(notices);
+    return TRUE;
+}
+
+BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL) {
+    return SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace win

@@ -1,0 +1,157 @@
+#include "desktop/activation.h"
+#include "desktop/state.h"
+#include "desktop/window_tree.h"
+
+namespace win {
+
+BOOL IsWindow(HWND window) {
+    auto lock = desktop::detail::Lock();
+    return desktop::detail::FindWindowObject(desktop::detail::S(), window) ? TRUE : FALSE;
+}
+
+BOOL IsWindowVisible(HWND window) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const State& state = S();
+    const Window* w = FindWindowObject(state, window);
+    if (!w) return FALSE;
+    // Visible means this window and all its ancestors have the visible style.
+    for (; w; w = w->Child() ? FindWindowObject(state, w->parent) : nullptr) {
+        if (!w->Visible()) return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL IsIconic(HWND window) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const Window* w = FindWindowObject(S(), window);
+    return w && w->Minimized() ? TRUE : FALSE;
+}
+
+BOOL IsWindowEnabled(HWND window) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const Window* w = FindWindowObject(S(), window);
+    return w && w->Enabled() ? TRUE : FALSE;
+}
+
+BOOL EnableWindow(HWND window, BOOL enable) {
+    using namespace desktop::detail;
+    bool wasDisabled;
+    {
+        auto lock = Lock();
+        State& state = S();
+        Window* w = FindWindowObject(state, window, false);
+        if (!w) return FALSE;
+        wasDisabled = !w->Enabled();
+        if (wasDisabled == !enable) return wasDisabled ? TRUE : FALSE;
+        if (enable)
+            w->style &= ~WS_DISABLED;
+        else
+            w->style |= WS_DISABLED;
+        if (!enable && state.capture == window) state.capture = nullptr;
+    }
+    SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    return wasDisabled ? TRUE : FALSE;
+}
+
+BOOL ShowWindow(HWND window, int command) {
+    using namespace desktop::detail;
+    Notices notices;
+    bool wasVisible;
+    bool nowVisible;
+    {
+        auto lock = Lock();
+        State& state = S();
+        Window* w = FindWindowObject(state, window, false);
+        if (!w) return FALSE;
+        wasVisible = w->Visible();
+        bool activate = false;
+        switch (command) {
+            case SW_HIDE:
+                w->style &= ~WS_VISIBLE;
+                break;
+            case SW_MINIMIZE:
+            case SW_SHOWMINIMIZED:
+                w->style |= WS_VISIBLE | WS_MINIMIZE;
+                break;
+            case SW_SHOWNOACTIVATE:
+            case SW_SHOWNA:
+                w->style |= WS_VISIBLE;
+                break;
+            case SW_SHOWNORMAL:
+            case SW_RESTORE:
+            case SW_SHOWMAXIMIZED:
+                w->style = (w->style | WS_VISIBLE) & ~WS_MINIMIZE;
+                activate = true;
+                break;
+            default:  // SW_SHOW and the rest
+                w->style |= WS_VISIBLE;
+                activate = true;
+                break;
+        }
+        nowVisible = w->Visible();
+        if (!w->Child()) {
+            if (!IsShown(state, *w))
+                ActivateNextIfForeground(state, window, notices);
+            else if (activate)
+                Activate(state, window, notices);
+        }
+        if (!IsShown(state, *w) && state.focus &&
+            (state.focus == window || IsDescendant(state, window, state.focus)))
+            state.focus = nullptr;
+        Changed().notify_all();
+    }
+    if (wasVisible != nowVisible) SendMessageA(window, WM_SHOWWINDOW, nowVisible ? TRUE : FALSE, 0);
+    SendNotices(notices);
+    return wasVisible ? TRUE : FALSE;
+}
+
+HWND SetFocus(HWND window) {
+    using namespace desktop::detail;
+    HWND previous;
+    {
+        auto lock = Lock();
+        State& state = S();
+        if (window && !FindWindowObject(state, window, false)) return nullptr;
+        previous = FindWindowObject(state, state.focus, false) ? state.focus : nullptr;
+        state.focus = window;
+    }
+    if (previous == window) return previous;
+    if (previous) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (window) SendMessageA(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+    return previous;
+}
+
+HWND GetFocus() {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    State& state = S();
+    return FindWindowObject(state, state.focus, false) ? state.focus : nullptr;
+}
+
+HWND SetCapture(HWND window) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    State& state = S();
+    HWND previous = FindWindowObject(state, state.capture, false) ? state.capture : nullptr;
+    if (!FindWindowObject(state, window, false)) return previous;
+    state.capture = window;
+    return previous;
+}
+
+BOOL ReleaseCapture() {
+    auto lock = desktop::detail::Lock();
+    desktop::detail::S().capture = nullptr;
+    return TRUE;
+}
+
+HWND GetCapture() {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    State& state = S();
+    return FindWindowObject(state, state.capture, false) ? state.capture : nullptr;
+}
+
+}  // namespace win

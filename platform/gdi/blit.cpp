@@ -1,0 +1,103 @@
+#include <optional>
+
+#include "desktop/rect_math.h"
+#include "gdi/dc_access.h"
+
+namespace desktop::detail {
+
+namespace {
+
+constexpr win::COLORREF kWhite = 0xFFFFFF;
+
+bool UsesSource(win::DWORD rop) {
+    return rop != win::BLACKNESS && rop != win::WHITENESS;
+}
+
+std::optional<win::COLORREF> Apply(win::DWORD rop, win::COLORREF source, win::COLORREF dest) {
+    switch (rop) {
+        case win::SRCCOPY:
+            return source;
+        case win::SRCAND:
+            return source & dest;
+        case win::SRCPAINT:
+            return source | dest;
+        case win::SRCINVERT:
+            return (source ^ dest) & kWhite;
+        case win::NOTSRCCOPY:
+            return ~source & kWhite;
+        case win::BLACKNESS:
+            return 0;
+        case win::WHITENESS:
+            return kWhite;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Colour to monochrome: the source DC's background colour becomes white (1), all else black (0).
+// Monochrome to colour: black (0) becomes the destination's text colour, white (1) its background.
+win::COLORREF Convert(win::COLORREF source, bool sourceMono, const Dc& sourceDc, bool destMono,
+                      const Dc& destDc) {
+    if (sourceMono && !destMono) return source == kWhite ? destDc.background : destDc.text;
+    if (!sourceMono && destMono) return source == sourceDc.background ? kWhite : 0;
+    return source;
+}
+
+win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src, int srcX, int srcY,
+               int srcWidth, int srcHeight, win::DWORD rop) {
+    auto lock = Lock();
+    State& state = S();
+    const Dc* destDc = FindDc(state, dest);
+    if (!destDc || !Apply(rop, 0, 0)) return win::FALSE;
+    auto target = DrawTargetOf(state, *destDc);
+    if (!target) return win::FALSE;
+    if (width < 0 || height < 0 || srcWidth < 0 || srcHeight < 0) return win::FALSE;
+    const Dc* srcDc = nullptr;
+    PixelArea source;
+    if (UsesSource(rop)) {
+        srcDc = FindDc(state, src);
+        if (!srcDc) return win::FALSE;
+        source = ReadArea(state, *srcDc, {srcX, srcY, srcX + srcWidth, srcY + srcHeight});
+        if (source.pixels.empty()) return width == 0 || height == 0 ? win::TRUE : win::FALSE;
+    }
+    bool destMono = target->bitmap->Monochrome();
+    win::RECT area = Intersect(
+        Offset({x, y, x + width, y + height}, target->originX, target->originY), target->clip);
+    for (int by = area.top; by < area.bottom; ++by) {
+        int j = by - target->originY - y;
+        int sj = static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * srcHeight /
+                                  (2 * std::int64_t{height}));
+        for (int bx = area.left; bx < area.right; ++bx) {
+            int i = bx - target->originX - x;
+            win::COLORREF s = 0;
+            if (srcDc) {
+                int si = static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * srcWidth /
+                                          (2 * std::int64_t{width}));
+                s = Convert(source.At(si, sj), source.monochrome, *srcDc, destMono, *destDc);
+            }
+            win::COLORREF d =
+                rop == win::SRCCOPY || !UsesSource(rop) ? 0 : target->bitmap->Get(bx, by);
+            target->bitmap->Set(bx, by, *Apply(rop, s, d));
+        }
+    }
+    return win::TRUE;
+}
+
+}  // namespace
+
+}  // namespace desktop::detail
+
+namespace win {
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
+    return desktop::detail::Blit(dest, x, y, width, height, src, srcX, srcY, width, height, rop);
+}
+
+// Nearest neighbour; mirroring by negative sizes is not offered.
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, DWORD rop) {
+    return desktop::detail::Blit(dest, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,
+                                 rop);
+}
+
+}  // namespace win

@@ -1,0 +1,66 @@
+// Pens, brushes and device contexts.
+#pragma once
+
+#include "desktop/handle_table.h"
+#include "desktop/state.h"
+#include "win/gdi.h"
+#include "win/user.h"
+
+namespace desktop::detail {
+
+// Pens and brushes may be selected into several DCs; one deleted while selected goes when the
+// last DC lets go of it.
+struct SelectableObject : Object {
+    int selections = 0;
+    bool deletePending = false;
+};
+
+struct Pen : SelectableObject {
+    int style = win::PS_SOLID;
+    win::COLORREF color = 0;
+};
+
+struct Brush : SelectableObject {
+    win::COLORREF color = 0;
+    bool hollow = false;
+};
+
+struct Dc : Object {
+    enum class Type { Memory, Window, Client, Screen };
+    Type type = Type::Memory;
+    win::HWND window = nullptr;  // Window and Client
+    bool released = false;       // GetDC, GetWindowDC and BeginPaint hand it out; ReleaseDC frees
+    win::HBITMAP bitmap = nullptr;  // Memory only
+    win::HPEN pen = nullptr;
+    win::HBRUSH brush = nullptr;
+    win::HFONT font = nullptr;
+    win::COLORREF background = win::RGB(255, 255, 255);
+    win::COLORREF text = win::RGB(0, 0, 0);
+    int backgroundMode = win::OPAQUE;
+    int stretchMode = 1;
+    win::POINT position{};
+};
+
+inline Dc* FindDc(const State& state, const void* handle) {
+    return state.handles.Get<Dc>(handle, Kind::Dc);
+}
+inline Bitmap* FindBitmap(const State& state, const void* handle) {
+    return state.handles.Get<Bitmap>(handle, Kind::Bitmap);
+}
+inline Pen* FindPen(const State& state, const void* handle) {
+    return state.handles.Get<Pen>(handle, Kind::Pen);
+}
+inline Brush* FindBrush(const State& state, const void* handle) {
+    return state.handles.Get<Brush>(handle, Kind::Brush);
+}
+
+// The stock objects and the 1 x 1 monochrome bitmap of fresh memory DCs.
+void CreateStockObjects(State& state);
+win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool released);
+// Deselects everything and frees the DC, finishing deletions that waited for it.
+void FreeDc(State& state, win::HDC dc);
+// Bookkeeping of a pen or brush entering or leaving a DC.
+void Hold(State& state, void* handle, Kind kind);
+void LetGo(State& state, void* handle, Kind kind);
+
+}  // namespace desktop::detail

@@ -1,0 +1,100 @@
+#include "gdi/pixel_format.h"
+
+namespace desktop::detail {
+
+bool IsSupportedBitCount(int bitsPerPixel) {
+    return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
+           bitsPerPixel == 32;
+}
+
+std::int64_t DibStride(std::int64_t width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+std::int64_t DdbStride(std::int64_t width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 15) / 16 * 2;
+}
+
+win::COLORREF QuadToColor(const win::RGBQUAD& quad) {
+    return win::RGB(quad.rgbRed, quad.rgbGreen, quad.rgbBlue);
+}
+
+win::RGBQUAD ColorToQuad(win::COLORREF color) {
+    return win::RGBQUAD{win::GetBValue(color), win::GetGValue(color), win::GetRValue(color), 0};
+}
+
+std::uint32_t ReadIndex(const win::BYTE* row, int bitsPerPixel, int x) {
+    switch (bitsPerPixel) {
+        case 1:
+            return (row[x / 8] >> (7 - x % 8)) & 1u;
+        case 4:
+            return (row[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0xFu;
+        case 8:
+            return row[x];
+        default:
+            return 0;
+    }
+}
+
+void WriteIndex(win::BYTE* row, int bitsPerPixel, int x, std::uint32_t index) {
+    switch (bitsPerPixel) {
+        case 1: {
+            auto mask = static_cast<win::BYTE>(0x80u >> (x % 8));
+            row[x / 8] = static_cast<win::BYTE>((row[x / 8] & ~mask) | (index & 1u ? mask : 0));
+            break;
+        }
+        case 4: {
+            int shift = x % 2 == 0 ? 4 : 0;
+            row[x / 2] =
+                static_cast<win::BYTE>((row[x / 2] & ~(0xF << shift)) | ((index & 0xFu) << shift));
+            break;
+        }
+        case 8:
+            row[x] = static_cast<win::BYTE>(index);
+            break;
+        default:
+            break;
+    }
+}
+
+int NearestIndex(std::span<const win::RGBQUAD> palette, win::COLORREF color) {
+    int best = 0;
+    long bestDistance = -1;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        long dr = static_cast<long>(palette[i].rgbRed) - win::GetRValue(color);
+        long dg = static_cast<long>(palette[i].rgbGreen) - win::GetGValue(color);
+        long db = static_cast<long>(palette[i].rgbBlue) - win::GetBValue(color);
+        long distance = dr * dr + dg * dg + db * db;
+        if (bestDistance < 0 || distance < bestDistance) {
+            best = static_cast<int>(i);
+            bestDistance = distance;
+            if (distance == 0) break;
+        }
+    }
+    return best;
+}
+
+win::COLORREF ReadColor(const win::BYTE* row, int bitsPerPixel, int x,
+                        std::span<const win::RGBQUAD> palette) {
+    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
+        const win::BYTE* p = row + static_cast<std::ptrdiff_t>(x) * (bitsPerPixel / 8);
+        return win::RGB(p[2], p[1], p[0]);
+    }
+    std::uint32_t index = ReadIndex(row, bitsPerPixel, x);
+    return index < palette.size() ? QuadToColor(palette[index]) : 0;
+}
+
+void WriteColor(win::BYTE* row, int bitsPerPixel, int x, win::COLORREF color,
+                std::span<const win::RGBQUAD> palette) {
+    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
+        win::BYTE* p = row + static_cast<std::ptrdiff_t>(x) * (bitsPerPixel / 8);
+        p[0] = win::GetBValue(color);
+        p[1] = win::GetGValue(color);
+        p[2] = win::GetRValue(color);
+        if (bitsPerPixel == 32) p[3] = 0;
+        return;
+    }
+    WriteIndex(row, bitsPerPixel, x, static_cast<std::uint32_t>(NearestIndex(palette, color)));
+}
+
+}  // namespace desktop::detail

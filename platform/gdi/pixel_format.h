@@ -1,0 +1,31 @@
+// Reading and writing one pixel of a packed row in any of the bitmap formats (1, 4, 8 bits with a
+// palette; 24 and 32 bits as blue, green, red).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "win/gdi.h"
+
+namespace desktop::detail {
+
+bool IsSupportedBitCount(int bitsPerPixel);
+// Bytes per row of a device-independent bitmap (4-byte aligned) and of a device bitmap (2-byte).
+std::int64_t DibStride(std::int64_t width, int bitsPerPixel);
+std::int64_t DdbStride(std::int64_t width, int bitsPerPixel);
+
+win::COLORREF QuadToColor(const win::RGBQUAD& quad);
+win::RGBQUAD ColorToQuad(win::COLORREF color);
+
+std::uint32_t ReadIndex(const win::BYTE* row, int bitsPerPixel, int x);
+void WriteIndex(win::BYTE* row, int bitsPerPixel, int x, std::uint32_t index);
+int NearestIndex(std::span<const win::RGBQUAD> palette, win::COLORREF color);
+
+// Palette formats read through the palette (an index past its end reads black) and write the
+// nearest palette entry.
+win::COLORREF ReadColor(const win::BYTE* row, int bitsPerPixel, int x,
+                        std::span<const win::RGBQUAD> palette);
+void WriteColor(win::BYTE* row, int bitsPerPixel, int x, win::COLORREF color,
+                std::span<const win::RGBQUAD> palette);
+
+}  // namespace desktop::detail

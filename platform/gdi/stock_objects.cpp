@@ -1,0 +1,51 @@
+#include "gdi/gdi_objects.h"
+
+namespace desktop::detail {
+
+namespace {
+
+void* AddStock(State& state, Kind kind, std::unique_ptr<Object> object) {
+    object->stock = true;
+    return state.handles.Add(kind, std::move(object));
+}
+
+void* StockBrush(State& state, win::COLORREF color, bool hollow) {
+    auto brush = std::make_unique<Brush>();
+    brush->color = color;
+    brush->hollow = hollow;
+    return AddStock(state, Kind::Brush, std::move(brush));
+}
+
+void* StockPen(State& state, int style, win::COLORREF color) {
+    auto pen = std::make_unique<Pen>();
+    pen->style = style;
+    pen->color = color;
+    return AddStock(state, Kind::Pen, std::move(pen));
+}
+
+}  // namespace
+
+void CreateStockObjects(State& state) {
+    state.stockObjects.fill(nullptr);
+    state.stockObjects[win::WHITE_BRUSH] = StockBrush(state, win::RGB(255, 255, 255), false);
+    state.stockObjects[win::BLACK_BRUSH] = StockBrush(state, win::RGB(0, 0, 0), false);
+    state.stockObjects[win::NULL_BRUSH] = StockBrush(state, 0, true);
+    state.stockObjects[win::WHITE_PEN] = StockPen(state, win::PS_SOLID, win::RGB(255, 255, 255));
+    state.stockObjects[win::BLACK_PEN] = StockPen(state, win::PS_SOLID, win::RGB(0, 0, 0));
+    state.stockObjects[win::NULL_PEN] = StockPen(state, win::PS_NULL, 0);
+    state.defaultBitmap =
+        static_cast<win::HBITMAP>(AddStock(state, Kind::Bitmap, NewDeviceBitmap(1, 1, 1)));
+}
+
+}  // namespace desktop::detail
+
+namespace win {
+
+HGDIOBJ GetStockObject(int index) {
+    auto lock = desktop::detail::Lock();
+    const auto& stock = desktop::detail::S().stockObjects;
+    if (index < 0 || static_cast<std::size_t>(index) >= stock.size()) return nullptr;
+    return static_cast<HGDIOBJ>(stock[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace win

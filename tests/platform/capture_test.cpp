@@ -1,0 +1,342 @@
+#include <array>
+#include <cstring>
+
+#include "platform_fixture.h"
+
+namespace {
+
+using CaptureTest = PlatformTest;
+
+constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
+constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
+
+// Copies a screen-DC area into a new 32-bit bitmap and reads it back pixel by pixel.
+std::vector<win::COLORREF> Capture(win::HDC source, int x, int y, int width, int height) {
+    win::HDC memory = win::CreateCompatibleDC(source);
+    win::HBITMAP bitmap = win::CreateCompatibleBitmap(source, width, height);
+    win::HGDIOBJ old = win::SelectObject(memory, bitmap);
+    EXPECT_TRUE(win::BitBlt(memory, 0, 0, width, height, source, x, y, win::SRCCOPY));
+    std::vector<win::COLORREF> pixels;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            pixels.push_back(win::GetPixel(memory, column, row));
+    win::SelectObject(memory, old);
+    win::DeleteObject(bitmap);
+    win::DeleteDC(memory);
+    return pixels;
+}
+
+TEST_F(CaptureTest, ACoveredWindowShowsTheCoveringPixelsWhenCaptured) {
+    win::HWND below = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 100, 100, 200, 100);
+    win::HWND above = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 150, 120, 50, 30);
+    FillClient(below, kRed);
+    FillClient(above, kBlue);
+
+    win::HDC screen = win::GetDC(nullptr);
+    auto fromScreen = Capture(screen, 140, 110, 20, 20);
+    win::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(fromScreen[0], kRed);              // (140, 110)
+    EXPECT_EQ(fromScreen[10 * 20 + 10], kBlue);  // (150, 120): the covering window
+
+    win::HDC windowDc = win::GetWindowDC(below);
+    auto fromWindow = Capture(windowDc, 40, 10, 20, 20);
+    win::ReleaseDC(below, windowDc);
+    EXPECT_EQ(fromWindow, fromScreen);
+
+    // Drawing on the covered window lands on its own surface and stays hidden under the cover.
+    win::HDC belowDc = win::GetDC(below);
+    Fill(belowDc, {0, 0, 200, 100}, win::RGB(0, 255, 0));
+    win::ReleaseDC(below, belowDc);
+    EXPECT_EQ(desktop::ScreenPixel(160, 130), kBlue);
+    EXPECT_EQ(desktop::ScreenPixel(110, 110), win::RGB(0, 255, 0));
+    win::ShowWindow(above, win::SW_HIDE);
+    EXPECT_EQ(desktop::ScreenPixel(160, 130), win::RGB(0, 255, 0));
+}
+
+TEST_F(CaptureTest, ABlitPartlyOutsideItsSourceFillsBlack) {
+    win::HDC screen = win::GetDC(nullptr);
+    win::HDC source = win::CreateCompatibleDC(screen);
+    win::HBITMAP sourceBitmap = win::CreateCompatibleBitmap(screen, 4, 4);
+    win::HGDIOBJ oldSource = win::SelectObject(source, sourceBitmap);
+    Fill(source, {0, 0, 4, 4}, kRed);
+
+    win::HDC dest = win::CreateCompatibleDC(screen);
+    win::HBITMAP destBitmap = win::CreateCompatibleBitmap(screen, 4, 4);
+    win::HGDIOBJ oldDest = win::SelectObject(dest, destBitmap);
+    Fill(dest, {0, 0, 4, 4}, kBlue);
+    EXPECT_TRUE(win::BitBlt(dest, 0, 0, 4, 4, source, 2, -1, win::SRCCOPY));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(win::GetPixel(dest, x, y), (x < 2 && y >= 1) ? kRed : 0u) << x << "," << y;
+
+    // The screen reads black beyond its edges too.
+    auto edge = Capture(screen, 1278, 1022, 4, 4);
+    EXPECT_EQ(edge[3 * 4 + 3], 0u);
+    EXPECT_NE(edge[0], 0u);
+
+    win::SelectObject(source, oldSource);
+    win::SelectObject(dest, oldDest);
+    win::DeleteObject(sourceBitmap);
+    win::DeleteObject(destBitmap);
+    win::DeleteDC(source);
+    win::DeleteDC(dest);
+    win::ReleaseDC(nullptr, screen);
+}
+
+struct PackedInfo {
+    win::BITMAPINFOHEADER header;
+    win::RGBQUAD colors[256];
+};
+
+win::BITMAPINFOHEADER Header(int width, int height, int bits) {
+    win::BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<win::WORD>(bits);
+    header.biCompression = win::BI_RGB;
+    return header;
+}
+
+// Top-down picture: row 0 = red, green, blue; row 1 = white, black, (1, 2, 3).
+constexpr std::array<win::COLORREF, 6> kPicture = {win::RGB(255, 0, 0), win::RGB(0, 255, 0),
+                                                   win::RGB(0, 0, 255), win::RGB(255, 255, 255),
+                                                   win::RGB(0, 0, 0),   win::RGB(1, 2, 3)};
+
+// Bottom row first, B,G,R per pixel, each row padded with zeros to 12 bytes.
+constexpr std::array<win::BYTE, 24> kExpected24 = {255, 255, 255, 0, 0,   0, 3,   2, 1, 0, 0, 0,
+                                                   0,   0,   255, 0, 255, 0, 255, 0, 0, 0, 0, 0};
+
+TEST_F(CaptureTest, GetDIBitsGivesExactBottomUpPaddedRows) {
+    win::HDC screen = win::GetDC(nullptr);
+    for (bool fromDibSection : {false, true}) {
+        SCOPED_TRACE(fromDibSection ? "32-bit DIB section" : "compatible bitmap");
+        win::HBITMAP bitmap;
+        if (fromDibSection) {
+            PackedInfo info{Header(3, -2, 32), {}};
+            void* bits = nullptr;
+            bitmap = win::CreateDIBSection(screen, reinterpret_cast<win::BITMAPINFO*>(&info),
+                                           win::DIB_RGB_COLORS, &bits, nullptr, 0);
+            ASSERT_NE(bits, nullptr);
+            // Fill garbage in the 4th byte: GetDIBits must drop it.
+            auto* quads = static_cast<win::BYTE*>(bits);
+            for (int i = 0; i < 6; ++i) {
+                quads[i * 4 + 0] = win::GetBValue(kPicture[i]);
+                quads[i * 4 + 1] = win::GetGValue(kPicture[i]);
+                quads[i * 4 + 2] = win::GetRValue(kPicture[i]);
+                quads[i * 4 + 3] = 0xAB;
+            }
+        } else {
+            bitmap = win::CreateCompatibleBitmap(screen, 3, 2);
+            win::HDC memory = win::CreateCompatibleDC(screen);
+            win::HGDIOBJ old = win::SelectObject(memory, bitmap);
+            for (int i = 0; i < 6; ++i)
+                win::SetPixel(memory, i % 3, i / 3, kPicture[i]);
+            win::SelectObject(memory, old);
+            win::DeleteDC(memory);
+        }
+        PackedInfo info{Header(3, 2, 24), {}};
+        std::array<win::BYTE, 24> bytes;
+        bytes.fill(0xEE);
+        EXPECT_EQ(win::GetDIBits(screen, bitmap, 0, 2, bytes.data(),
+                                 reinterpret_cast<win::BITMAPINFO*>(&info), win::DIB_RGB_COLORS),
+                  2);
+        EXPECT_EQ(bytes, kExpected24);
+        win::DeleteObject(bitmap);
+    }
+    win::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CaptureTest, GetDIBitsDescribesTheBitmapAndRefusesBadRequests) {
+    win::HDC screen = win::GetDC(nullptr);
+    win::HBITMAP bitmap = win::CreateCompatibleBitmap(screen, 5, 3);
+    PackedInfo info{};
+    info.header.biSize = sizeof(info.header);
+    auto* asInfo = reinterpret_cast<win::BITMAPINFO*>(&info);
+    EXPECT_NE(win::GetDIBits(screen, bitmap, 0, 3, nullptr, asInfo, win::DIB_RGB_COLORS), 0);
+    EXPECT_EQ(info.header.biWidth, 5);
+    EXPECT_EQ(info.header.biHeight, 3);
+    EXPECT_EQ(info.header.biBitCount, 32);
+    EXPECT_EQ(info.header.biSizeImage, 60u);
+
+    info.header = Header(5, 3, 24);
+    EXPECT_NE(win::GetDIBits(screen, bitmap, 0, 3, nullptr, asInfo, win::DIB_RGB_COLORS), 0);
+    EXPECT_EQ(info.header.biSizeImage, 48u);  // 16 bytes per row
+
+    std::vector<win::BYTE> bytes(48);
+    info.header = Header(4, 3, 24);  // wrong width
+    EXPECT_EQ(win::GetDIBits(screen, bitmap, 0, 3, bytes.data(), asInfo, win::DIB_RGB_COLORS), 0);
+    info.header = Header(5, 3, 24);
+    EXPECT_EQ(win::GetDIBits(screen, nullptr, 0, 3, bytes.data(), asInfo, win::DIB_RGB_COLORS), 0);
+    win::DeleteObject(bitmap);
+    // A deleted bitmap is refused, not read.
+    EXPECT_EQ(win::GetDIBits(screen, bitmap, 0, 3, bytes.data(), asInfo, win::DIB_RGB_COLORS), 0);
+    win::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CaptureTest, PaletteDibSectionsRoundTripThroughTwentyFourBits) {
+    PackedInfo info{Header(13, 1, 1), {}};
+    info.colors[0] = {10, 20, 30, 0};
+    info.colors[1] = {200, 100, 50, 0};
+    void* bits = nullptr;
+    win::HDC screen = win::GetDC(nullptr);
+    win::HBITMAP bitmap = win::CreateDIBSection(screen, reinterpret_cast<win::BITMAPINFO*>(&info),
+                                                win::DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    static_cast<win::BYTE*>(bits)[0] = 0x80;  // the leftmost pixel takes entry 1
+    win::BITMAP described;
+    ASSERT_EQ(win::GetObjectA(bitmap, sizeof(described), &described),
+              static_cast<int>(sizeof(described)));
+    EXPECT_EQ(described.bmBitsPixel, 1);
+    EXPECT_EQ(described.bmBits, bits);
+
+    PackedInfo out{Header(13, 1, 24), {}};
+    std::vector<win::BYTE> bytes(40);
+    ASSERT_EQ(win::GetDIBits(screen, bitmap, 0, 1, bytes.data(),
+                             reinterpret_cast<win::BITMAPINFO*>(&out), win::DIB_RGB_COLORS),
+              1);
+    EXPECT_EQ(
+        (std::array<win::BYTE, 6>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]}),
+        (std::array<win::BYTE, 6>{200, 100, 50, 10, 20, 30}));
+    win::DeleteObject(bitmap);
+    win::ReleaseDC(nullptr, screen);
+}
+
+// The platform's conversions between colour and monochrome bitmaps, which masks rely on.
+TEST_F(CaptureTest, MonochromeBlitsFollowTheTextAndBackgroundColours) {
+    win::HDC screen = win::GetDC(nullptr);
+    win::HDC colour = win::CreateCompatibleDC(screen);
+    win::HBITMAP colourBitmap = win::CreateCompatibleBitmap(screen, 2, 1);
+    win::HGDIOBJ oldColour = win::SelectObject(colour, colourBitmap);
+    win::SetPixel(colour, 0, 0, kRed);
+    win::SetPixel(colour, 1, 0, kBlue);
+
+    win::HDC mono = win::CreateCompatibleDC(screen);
+    win::HBITMAP monoBitmap = win::CreateCompatibleBitmap(mono, 2, 1);  // a fresh DC: monochrome
+    win::BITMAP described;
+    win::GetObjectA(monoBitmap, sizeof(described), &described);
+    EXPECT_EQ(described.bmBitsPixel, 1);
+    win::HGDIOBJ oldMono = win::SelectObject(mono, monoBitmap);
+
+    // Colour to mono: the source's background colour becomes white, everything else black.
+    win::SetBkColor(colour, kBlue);
+    ASSERT_TRUE(win::BitBlt(mono, 0, 0, 2, 1, colour, 0, 0, win::SRCCOPY));
+    EXPECT_EQ(win::GetPixel(mono, 0, 0), 0u);
+    EXPECT_EQ(win::GetPixel(mono, 1, 0), win::RGB(255, 255, 255));
+
+    // Mono to colour: black takes the destination's text colour, white its background colour.
+    win::SetTextColor(colour, win::RGB(1, 2, 3));
+    win::SetBkColor(colour, win::RGB(4, 5, 6));
+    ASSERT_TRUE(win::BitBlt(colour, 0, 0, 2, 1, mono, 0, 0, win::SRCCOPY));
+    EXPECT_EQ(win::GetPixel(colour, 0, 0), win::RGB(1, 2, 3));
+    EXPECT_EQ(win::GetPixel(colour, 1, 0), win::RGB(4, 5, 6));
+
+    struct Case {
+        win::DWORD rop;
+        win::COLORREF expected;
+    };
+    const win::COLORREF source = win::RGB(0x0F, 0xF0, 0x33);
+    const win::COLORREF dest = win::RGB(0x55, 0x55, 0xFF);
+    for (Case c : {Case{win::SRCAND, win::RGB(0x05, 0x50, 0x33)},
+                   Case{win::SRCPAINT, win::RGB(0x5F, 0xF5, 0xFF)},
+                   Case{win::SRCINVERT, win::RGB(0x5A, 0xA5, 0xCC)},
+                   Case{win::NOTSRCCOPY, win::RGB(0xF0, 0x0F, 0xCC)}, Case{win::BLACKNESS, 0},
+                   Case{win::WHITENESS, win::RGB(255, 255, 255)}}) {
+        win::SetPixel(colour, 0, 0, source);
+        win::SetPixel(colour, 1, 0, dest);
+        ASSERT_TRUE(win::BitBlt(colour, 1, 0, 1, 1, colour, 0, 0, c.rop));
+        EXPECT_EQ(win::GetPixel(colour, 1, 0), c.expected) << std::hex << c.rop;
+    }
+
+    win::SelectObject(colour, oldColour);
+    win::SelectObject(mono, oldMono);
+    win::DeleteObject(colourBitmap);
+    win::DeleteObject(monoBitmap);
+    win::DeleteDC(colour);
+    win::DeleteDC(mono);
+    win::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CaptureTest, StretchBltSamplesTheNearestSourcePixel) {
+    win::HDC screen = win::GetDC(nullptr);
+    win::HDC source = win::CreateCompatibleDC(screen);
+    win::HBITMAP sourceBitmap = win::CreateCompatibleBitmap(screen, 2, 1);
+    win::HGDIOBJ oldSource = win::SelectObject(source, sourceBitmap);
+    win::SetPixel(source, 0, 0, kRed);
+    win::SetPixel(source, 1, 0, kBlue);
+    win::HDC dest = win::CreateCompatibleDC(screen);
+    win::HBITMAP destBitmap = win::CreateCompatibleBitmap(screen, 4, 2);
+    win::HGDIOBJ oldDest = win::SelectObject(dest, destBitmap);
+    ASSERT_TRUE(win::StretchBlt(dest, 0, 0, 4, 2, source, 0, 0, 2, 1, win::SRCCOPY));
+    for (int x = 0; x < 4; ++x) {
+        EXPECT_EQ(win::GetPixel(dest, x, 0), x < 2 ? kRed : kBlue);
+        EXPECT_EQ(win::GetPixel(dest, x, 1), x < 2 ? kRed : kBlue);
+    }
+    win::SelectObject(source, oldSource);
+    win::SelectObject(dest, oldDest);
+    win::DeleteObject(sourceBitmap);
+    win::DeleteObject(destBitmap);
+    win::DeleteDC(source);
+    win::DeleteDC(dest);
+    win::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CaptureTest, PolylineLeavesOutTheFinalPointAndOutlinesAClosedRectangle) {
+    win::HDC screen = win::GetDC(nullptr);
+    win::HDC memory = win::CreateCompatibleDC(screen);
+    win::HBITMAP bitmap = win::CreateCompatibleBitmap(screen, 8, 8);
+    win::HGDIOBJ oldBitmap = win::SelectObject(memory, bitmap);
+    win::HPEN pen = win::CreatePen(win::PS_SOLID, 1, kRed);
+    win::HGDIOBJ oldPen = win::SelectObject(memory, pen);
+    win::POINT open[] = {{0, 0}, {5, 0}};
+    win::Polyline(memory, open, 2);
+    EXPECT_EQ(win::GetPixel(memory, 4, 0), kRed);
+    EXPECT_EQ(win::GetPixel(memory, 5, 0), 0u);
+
+    win::POINT box[] = {{1, 2}, {6, 2}, {6, 6}, {1, 6}, {1, 2}};
+    win::Polyline(memory, box, 5);
+    int border = 0;
+    for (int y = 2; y <= 6; ++y)
+        for (int x = 1; x <= 6; ++x) {
+            bool edge = x == 1 || x == 6 || y == 2 || y == 6;
+            EXPECT_EQ(win::GetPixel(memory, x, y), edge ? kRed : 0u) << x << "," << y;
+            border += edge;
+        }
+    EXPECT_EQ(border, 18);
+    win::SelectObject(memory, oldPen);
+    win::SelectObject(memory, oldBitmap);
+    win::DeleteObject(pen);
+    win::DeleteObject(bitmap);
+    win::DeleteDC(memory);
+    win::ReleaseDC(nullptr, screen);
+}
+
+TEST_F(CaptureTest, LoadBitmapServesAFreshTwentyFourBitCopyPerCall) {
+    desktop::SetBitmapProvider([](int id, desktop::BitmapPixels& out) {
+        if (id != 7) return false;
+        out = {2, 1, {kRed, kBlue}};
+        return true;
+    });
+    win::HINSTANCE instance = win::GetModuleHandleA(nullptr);
+    win::HBITMAP first = win::LoadBitmapA(instance, win::MAKEINTRESOURCEA(7));
+    win::HBITMAP second = win::LoadBitmapA(instance, win::MAKEINTRESOURCEA(7));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(win::LoadBitmapA(instance, win::MAKEINTRESOURCEA(8)), nullptr);
+    win::BITMAP described;
+    win::GetObjectA(first, sizeof(described), &described);
+    EXPECT_EQ(described.bmBitsPixel, 24);
+    EXPECT_EQ(described.bmWidth, 2);
+    EXPECT_EQ(described.bmBits, nullptr);
+    win::HDC memory = win::CreateCompatibleDC(nullptr);
+    win::HGDIOBJ old = win::SelectObject(memory, first);
+    EXPECT_EQ(win::GetPixel(memory, 1, 0), kBlue);
+    win::SelectObject(memory, old);
+    win::DeleteDC(memory);
+    win::DeleteObject(first);
+    win::DeleteObject(second);
+    desktop::SetBitmapProvider(nullptr);
+}
+
+}  // namespace

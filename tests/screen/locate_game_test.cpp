@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/game_screen.h"
+#include "screen_fixture.h"
+#include "sim/browser.h"
+#include "support/recording_window.h"
+#include "toolkit/message_wait.h"
+
+namespace {
+
+using sim::Browser;
+using sim::BrowserOptions;
+using sim::Game;
+using sim::Scene;
+
+Scene SceneOf(int state, std::optional<win::POINT> anchor = std::nullopt) {
+    Scene scene;
+    scene.state = state;
+    scene.anchor = anchor;
+    return scene;
+}
+
+class LocateGameTest : public ScreenTest {
+  protected:
+    // A whole sweep of the six search areas takes six ticks.
+    static bool Locate(GameScreen& screen) {
+        for (int tick = 0; tick < 6; ++tick) {
+            if (screen.LocateGame()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LocateGameTest, EveryStateIsRecognisedAcrossItsAnchorRange) {
+    for (int state = 1; state <= 14; ++state) {
+        const sim::AnchorRange range = sim::AllowedAnchors(state);
+        for (const win::POINT anchor :
+             {win::POINT{range.left, range.top}, win::POINT{range.right, range.bottom},
+              sim::DefaultAnchor(state)}) {
+            SCOPED_TRACE(testing::Message()
+                         << "state " << state << " anchor " << anchor.x << "," << anchor.y);
+            ResetReaderState();
+            Browser browser(Game({SceneOf(state, anchor)}));
+            PumpMessages();
+            GameScreen screen;
+            ASSERT_TRUE(Locate(screen));
+            EXPECT_EQ(g_screenState, state);
+            const win::POINT expected = browser.GameToWindow(anchor);
+            EXPECT_EQ(screen.Anchor(), (Point{expected.x, expected.y}));
+            EXPECT_EQ(screen.GameWindow(), browser.Window());
+        }
+    }
+}
+
+TEST_F(LocateGameTest, AnAnchorOnBothCentreLinesIsFoundInTheCentreStrips) {
+    win::RECT frame;
+    {
+        Browser probe(Game({SceneOf(13)}));
+        win::GetWindowRect(probe.Window(), &frame);
+    }
+    Browser measuring(Game({SceneOf(13)}));
+    const win::POINT origin = measuring.PageOrigin();
+    const int w = frame.right - frame.left;
+    const int h = frame.bottom - frame.top;
+    const win::POINT anchor{w / 2 - origin.x, h / 2 - origin.y};
+    measuring.GetGame() = Game({SceneOf(13, anchor)});
+    measuring.Refresh();
+    PumpMessages();
+
+    GameScreen screen;
+    for (int area = 1; area <= 4; ++area)
+        EXPECT_FALSE(screen.LocateGame()) << area;
+    EXPECT_TRUE(screen.LocateGame());
+    EXPECT_EQ(g_searchAreaIndex, 5);
+    EXPECT_EQ(screen.Anchor(), (Point{w / 2, h / 2}));
+}
+
+TEST_F(LocateGameTest, OnceFoundOnlyTheSquareAroundTheAnchorIsSearched) {
+    Browser browser(Game({SceneOf(3)}));
+    PumpMessages();
+    GameScreen screen;
+    ASSERT_TRUE(Locate(screen));
+    ASSERT_TRUE(screen.LocateGame());
+    EXPECT_EQ(g_searchAreaIndex, 7);
+
+    // One pixel wider: the search starts again at the first quarter.
+    win::RECT frame;
+    win::GetWindowRect(browser.Window(), &frame);
+    win::SetWindowPos(browser.Window(), nullptr, 0, 0, frame.right - frame.left + 1,
+                      frame.bottom - frame.top, win::SWP_NOMOVE | win::SWP_NOZORDER);
+    PumpMessages();
+    screen.LocateGame();
+    EXPECT_EQ(g_searchAreaIndex, 1);
+}
+
+TEST_F(LocateGameTest, HoldingThePrimaryButtonKeepsThePreviousResultAndReadsNothing) {
+    Browser browser(Game({SceneOf(6)}));
+    PumpMessages();
+    GameScreen screen;
+    ASSERT_TRUE(Locate(screen));
+    const win::HBITMAP snapshot = g_windowSnapshot;
+    desktop::HoldUserKey(win::VK_LBUTTON, true);
+    EXPECT_TRUE(screen.LocateGame());
+    EXPECT_EQ(g_screenState, 0);
+    EXPECT_EQ(g_windowSnapshot, snapshot);
+}
+
+TEST_F(LocateGameTest, LosingTheGameForgetsPictureAndClickedPoints) {
+    GameScreen screen;
+    g_foundPictureName = "forest";
+    g_clickedPoints.push_back({5, 5});
+    g_differenceFirst = 3;
+    EXPECT_FALSE(screen.LocateGame());
+    EXPECT_EQ(g_foundPictureName, "unknown");
+    EXPECT_TRUE(g_clickedPoints.empty());
+    EXPECT_EQ(g_differenceFirst, -1);
+}
+
+std::vector<desktop::InputEvent> KeyEvents() {
+    std::vector<desktop::InputEvent> keys;
+    for (const desktop::InputEvent& e : desktop::InputLog()) {
+        if (e.kind == desktop::InputEvent::KeyDown || e.kind == desktop::InputEvent::KeyUp) {
+            keys.push_back(e);
+        }
+    }
+    return keys;
+}
+
+TEST_F(LocateGameTest, ZoomIsResetOnceAfterThreeSecondsInFront) {
+    BrowserOptions options;
+    options.zoom = 1.25;
+    Browser browser(Game({SceneOf(13)}), options);
+    PumpMessages();
+    GameScreen screen;
+
+    screen.LocateGame();
+    desktop::AdvanceTime(2999);
+    screen.LocateGame();
+    EXPECT_TRUE(KeyEvents().empty());
+    EXPECT_TRUE(g_browserSetupPending);
+
+    desktop::AdvanceTime(1);
+    screen.LocateGame();
+    const std::vector<desktop::InputEvent> keys = KeyEvents();
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0].kind, desktop::InputEvent::KeyDown);
+    EXPECT_EQ(keys[0].key, win::VK_CONTROL);
+    EXPECT_EQ(keys[1].kind, desktop::InputEvent::KeyDown);
+    EXPECT_EQ(keys[1].key, '0');
+    EXPECT_EQ(keys[2].kind, desktop::InputEvent::KeyUp);
+    EXPECT_EQ(keys[2].key, '0');
+    EXPECT_EQ(keys[3].kind, desktop::InputEvent::KeyUp);
+    EXPECT_EQ(keys[3].key, win::VK_CONTROL);
+    PumpMessages();
+    EXPECT_EQ(browser.Zoom(), 1.0);
+
+    desktop::AdvanceTime(10000);
+    screen.LocateGame();
+    EXPECT_EQ(KeyEvents().size(), 4u);
+}
+
+TEST_F(LocateGameTest, ZoomWaitsForTheWindowToComeToTheFront) {
+    Browser browser(Game({SceneOf(13)}));
+    PumpMessages();
+    RecordingWindow other(0, 0, 300, 300);
+    win::SetForegroundWindow(other.handle());
+    GameScreen screen;
+    screen.LocateGame();
+    desktop::AdvanceTime(5000);
+    screen.LocateGame();
+    EXPECT_TRUE(KeyEvents().empty());
+    win::SetForegroundWindow(browser.Window());
+    screen.LocateGame();
+    EXPECT_EQ(KeyEvents().size(), 4u);
+}
+
+TEST_F(LocateGameTest, OtherWindowClassesAreNeverSentKeys) {
+    win::WNDCLASSA windowClass;
+    windowClass.lpfnWndProc = win::DefWindowProcA;
+    windowClass.lpszClassName = "PictureViewer";
+    win::RegisterClassA(&windowClass);
+    const win::HWND viewer = win::CreateWindowExA(0, "PictureViewer", "Holiday",
+                                                  win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE, 0, 0,
+                                                  900, 700, nullptr, nullptr, nullptr, nullptr);
+    win::SetForegroundWindow(viewer);
+    GameScreen screen;
+    screen.LocateGame();
+    desktop::AdvanceTime(3000);
+    screen.LocateGame();
+    EXPECT_FALSE(g_browserSetupPending);
+    EXPECT_TRUE(KeyEvents().empty());
+}
+
+win::SIZE PageAfterTicks(Browser& browser, GameScreen& screen, int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+        screen.LocateGame();
+        PumpMessages();
+    }
+    return browser.PageSize();
+}
+
+TEST_F(LocateGameTest, ChromePageConvergesTo848By600) {
+    BrowserOptions options;
+    options.pageWidth = 848;
+    options.pageHeight = 601;
+    Browser browser(Game({SceneOf(13)}), options);
+    PumpMessages();
+    GameScreen screen;
+    // The first tick only sees the edge mark; each later tick resizes once.
+    win::SIZE page = PageAfterTicks(browser, screen, 2);
+    EXPECT_EQ(page.cx, 853);
+    EXPECT_EQ(page.cy, 600);
+    page = PageAfterTicks(browser, screen, 1);
+    EXPECT_EQ(page.cx, 848);
+    EXPECT_EQ(page.cy, 600);
+    win::RECT settled;
+    win::GetWindowRect(browser.Window(), &settled);
+    page = PageAfterTicks(browser, screen, 3);
+    win::RECT after;
+    win::GetWindowRect(browser.Window(), &after);
+    EXPECT_EQ(after.right - after.left, settled.right - settled.left);
+    EXPECT_EQ(after.bottom - after.top, settled.bottom - settled.top);
+}
+
+}  // namespace

@@ -1,0 +1,67 @@
+// A fresh desktop with the game's bitmaps and pens, and the reader's program-wide state back at
+// its start values, for every test of the screen reader.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "desktop/desktop.h"
+#include "resources/bitmap_registry.h"
+#include "screen/hint_state.h"
+#include "screen/point_lists.h"
+#include "screen/program_state.h"
+#include "screen/screen_state.h"
+#include "screen/window_search.h"
+#include "toolkit/capture.h"
+
+inline void ResetReaderState() {
+    g_windowSnapshot = nullptr;
+    g_matchTolerance = 0;
+    g_lastGameWindow = nullptr;
+    g_mainWnd = nullptr;
+    g_screenState = 0;
+    g_anchorFound = false;
+    g_anchorMatch = {};
+    g_searchAreaIndex = 0;
+    g_previousGameWindow = nullptr;
+    g_gameWindowFoundTime = 0;
+    g_browserSetupPending = false;
+    g_resizeNeeded = false;
+    g_edgeMarkPoint = {};
+    g_gameWindowRect = {};
+    g_previousWindowRect = {};
+    g_anchorInLeftThird = false;
+    g_stalled = false;
+    g_stallStartPicture = g_stallStartDifference = g_stallLastHash = 0;
+    g_foundPictureName = "unknown";
+    g_lastPictureLookup = "unknown";
+    g_pictureRect = {-1, -1, -1, -1};
+    g_markerPoints.clear();
+    g_markerPointsB.clear();
+    g_differencePoints.clear();
+    g_clickedPoints.clear();
+    g_lastClickPoint = {-1, -1};
+    ClearHintPoints();
+    g_magnifierCursor = g_differenceCursor = 0;
+    g_magnifierHintsActive = g_differencesCycled = false;
+    g_differenceFirst = -1;
+    g_playSpeed = 2;
+    g_autoPlay = false;
+    g_alwaysPlayAgain = true;
+    g_playHintOnce = false;
+}
+
+class ScreenTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        resources::Install();
+        ResetReaderState();
+        g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
+        g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
+    }
+    void TearDown() override {
+        ResetReaderState();
+        g_searchPen = g_matchPen = nullptr;
+        desktop::Reset();
+    }
+};

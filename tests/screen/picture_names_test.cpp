@@ -1,0 +1,81 @@
+#include "screen/picture_names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "desktop/desktop.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class PictureNamesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
+    }
+    void WriteNames(const std::string& text) { dir_.Write("mps.txt", text); }
+
+    TempDir dir_;
+};
+
+TEST_F(PictureNamesTest, ReadMatchingLineStepsThroughTheFile) {
+    WriteNames("forest:0x0000abcd\r\nharbour:0x00001234 0x00005678\n\nlast:0x99999999");
+    ui::CString line;
+    EXPECT_TRUE(ReadMatchingLine("mps.txt", 1, "0x", line));
+    EXPECT_EQ(line, "forest:0x0000abcd");
+    EXPECT_TRUE(ReadMatchingLine("mps.txt", 2, "5678", line));
+    EXPECT_FALSE(ReadMatchingLine("mps.txt", 3, "0x", line));
+    EXPECT_EQ(line, "");
+    EXPECT_TRUE(ReadMatchingLine("mps.txt", 4, "0x", line));
+    EXPECT_FALSE(ReadMatchingLine("mps.txt", 5, "0x", line));
+    EXPECT_FALSE(ReadMatchingLine("mps.txt", 0, "0x", line));
+    EXPECT_FALSE(ReadMatchingLine("missing.txt", 1, "", line));
+}
+
+struct Lookup {
+    const char* name;
+    std::string file;
+    std::string hash;
+    bool stopAtLineWithoutHash;
+    std::optional<std::string> picture;
+};
+
+class PictureLookups : public PictureNamesTest, public testing::WithParamInterface<Lookup> {};
+
+TEST_P(PictureLookups, FindTheFirstLineWithTheHashAndAColon) {
+    const Lookup& c = GetParam();
+    WriteNames(c.file);
+    EXPECT_EQ(FindPictureName(c.hash, c.stopAtLineWithoutHash), c.picture);
+}
+
+const std::string kNames =
+    "forest:0x0000abcd\r\n"
+    "harbour:0x00001234,0x00005678\r\n"
+    "a comment line\r\n"
+    "castle:0x0badf00d\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PictureLookups,
+    testing::Values(
+        Lookup{"FirstLine", kNames, "0x0000abcd", true, "forest"},
+        Lookup{"SecondHashOfALine", kNames, "0x00005678", true, "harbour"},
+        Lookup{"AllLinesReadPastAComment", kNames, "0x0badf00d", false, "castle"},
+        Lookup{"HashLinesStopAtAComment", kNames, "0x0badf00d", true, std::nullopt},
+        Lookup{"UnknownHash", kNames, "0x00000001", false, std::nullopt},
+        Lookup{"LineWithoutColon", "forest 0x0000abcd\n", "0x0000abcd", false, std::nullopt},
+        Lookup{"NameIsBeforeTheFirstColon", "a:b:0x0000abcd\n", "0x0000abcd", true, "a"},
+        Lookup{"EmptyFile", "", "0x0000abcd", false, std::nullopt}),
+    [](const testing::TestParamInfo<Lookup>& info) { return std::string(info.param.name); });
+
+TEST_F(PictureNamesTest, AChangedFileIsReadAgainAndAMissingOneNamesNothing) {
+    WriteNames("forest:0x0000abcd\n");
+    EXPECT_EQ(FindPictureName("0x0000abcd", false), "forest");
+    WriteNames("woods:0x0000abcd\nsea:0x00000002\n");
+    EXPECT_EQ(FindPictureName("0x0000abcd", false), "woods");
+    std::filesystem::remove(dir_.File("mps.txt"));
+    EXPECT_EQ(FindPictureName("0x0000abcd", false), std::nullopt);
+}
+
+}  // namespace

@@ -62,7 +62,7 @@ const GlyphFigure* FindFigure(const std::vector<GlyphFigure>& figures, char char
     return found == figures.end() ? nullptr : &*found;
 }
 
-std::vector<std::string> DrawText(int setId, int height, std::string_view text) {
+std::vector<std::string> GlyphTextRows(int setId, int height, std::string_view text) {
     const std::vector<GlyphFigure> figures = DecodeFontSet(setId);
     std::vector<std::string> rows(static_cast<std::size_t>(std::max(height, 0)));
     for (const char c : text) {

@@ -29,4 +29,4 @@ const GlyphFigure* FindFigure(const std::vector<GlyphFigure>& figures, char char
 
 // The text drawn with the figures of one size, side by side, each with its blank side columns;
 // empty when a character has no figure of that size.
-std::vector<std::string> DrawText(int setId, int height, std::string_view text);
+std::vector<std::string> GlyphTextRows(int setId, int height, std::string_view text);

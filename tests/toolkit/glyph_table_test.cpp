@@ -192,11 +192,11 @@ TEST(GlyphTable, SizesHaveEveryDigit) {
     EXPECT_EQ(FontSizes(2001), (std::vector<int>{13, 12, 10, 9}));
     EXPECT_EQ(FontSizes(2004), (std::vector<int>{13}));
     EXPECT_TRUE(FontSizes(2003).empty());
-    const std::vector<std::string> rows = DrawText(2001, 12, "10");
+    const std::vector<std::string> rows = GlyphTextRows(2001, 12, "10");
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[0].substr(0, 6), "....#.") << "the second template is size 12's one";
-    EXPECT_TRUE(DrawText(2004, 10, "0123456789").empty()) << "10 rows is no full size of 2004";
-    EXPECT_TRUE(DrawText(2001, 13, "1a").empty());
+    EXPECT_TRUE(GlyphTextRows(2004, 10, "0123456789").empty()) << "10 rows is no full size of 2004";
+    EXPECT_TRUE(GlyphTextRows(2001, 13, "1a").empty());
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST_F(TextRecogTest, ReadsNumbersInEveryLayoutAndSize) {
                 SCOPED_TRACE(testing::Message()
                              << layout.setId << " ink " << std::hex << layout.colours.ink
                              << std::dec << " height " << height << ": " << number);
-                Picture picture = Paint(DrawText(layout.setId, height, number), layout.colours, 3);
+                Picture picture =
+                    Paint(GlyphTextRows(layout.setId, height, number), layout.colours, 3);
                 EXPECT_EQ(Read(picture, layout.setId, layout.colours), number);
                 AddNoise(picture, layout.colours);
                 EXPECT_EQ(Read(picture, layout.setId, layout.colours), number);
@@ -176,7 +177,7 @@ TEST_F(TextRecogTest, ReadsEveryFigureOfTheTable) {
 
 TEST_F(TextRecogTest, VerticalTrimDecidesWhetherBlankRowsCount) {
     const Colours colours = kLayouts[0].colours;
-    const std::vector<std::string> rows = DrawText(2001, 13, "48");
+    const std::vector<std::string> rows = GlyphTextRows(2001, 13, "48");
     // Without a margin above and below there is nothing to trim.
     Picture tight = Paint(rows, colours, 0);
     Picture line(tight.width + 2, tight.height, colours.background);
@@ -190,7 +191,7 @@ TEST_F(TextRecogTest, VerticalTrimDecidesWhetherBlankRowsCount) {
 
 TEST_F(TextRecogTest, GlyphsTouchingTheLineEndsAreNotRead) {
     const Colours colours = kLayouts[1].colours;
-    std::vector<std::string> rows = DrawText(2001, 10, "507");
+    std::vector<std::string> rows = GlyphTextRows(2001, 10, "507");
     // Cut off the blank column left of the 5: it starts at the line's edge and is skipped.
     std::vector<std::string> leftCut = rows;
     for (std::string& r : leftCut)
@@ -208,7 +209,7 @@ TEST_F(TextRecogTest, GlyphsTouchingTheLineEndsAreNotRead) {
 TEST_F(TextRecogTest, EmptyLinesUnknownSetsAndOtherSteps) {
     const Colours colours = kLayouts[0].colours;
     EXPECT_EQ(Read(Picture(30, 12, colours.background), 2001, colours), "");
-    const Picture number = Paint(DrawText(2001, 12, "2468"), colours, 2);
+    const Picture number = Paint(GlyphTextRows(2001, 12, "2468"), colours, 2);
     EXPECT_EQ(Read(number, 2003, colours), "....");
     EXPECT_EQ(Read(number, 77, colours), "....");
     EXPECT_EQ(Read(number, 2001, colours, true, 0), "2468");
@@ -219,7 +220,7 @@ TEST_F(TextRecogTest, EmptyLinesUnknownSetsAndOtherSteps) {
 TEST_F(TextRecogTest, ColumnSearchUsesOnlyTheLineItHas) {
     const Colours colours = kLayouts[1].colours;
     DibImage line;
-    ToImage(Paint(DrawText(2001, 9, "11"), colours, 0), line);
+    ToImage(Paint(GlyphTextRows(2001, 9, "11"), colours, 0), line);
     TextRecog reader;
     const int width = line.GetWidth();
     const Rect rect{0, 0, width - 1, 8};
@@ -239,7 +240,7 @@ TEST_F(TextRecogTest, ColumnSearchUsesOnlyTheLineItHas) {
 TEST_F(TextRecogTest, ReadsFromTheGameWindowSnapshot) {
     const Colours colours = kLayouts[2].colours;
     Picture page(200, 120, colours.background);
-    page.Paste(Paint(DrawText(2004, 13, "86420"), colours, 0), 61, 40);
+    page.Paste(Paint(GlyphTextRows(2004, 13, "86420"), colours, 0), 61, 40);
     PictureWindow window(300, 200, page);
     win::HBITMAP snapshot = nullptr;
     ASSERT_TRUE(RecaptureWindow(window.handle(), snapshot));
@@ -307,7 +308,8 @@ TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
     EXPECT_EQ(LogLines().size(), 1u);
 
     // A known digit is not dumped; a new shape takes the next number.
-    EXPECT_EQ(Read(Paint(DrawText(2001, 10, "3"), colours, 2), 2001, colours, true, 1, true), "3");
+    EXPECT_EQ(Read(Paint(GlyphTextRows(2001, 10, "3"), colours, 2), 2001, colours, true, 1, true),
+              "3");
     EXPECT_EQ(Read(Paint(Square(4), colours, 2), 2001, colours, true, 1, true), ".");
     ASSERT_EQ(Dumps().size(), 2u);
     EXPECT_TRUE(std::filesystem::exists(
@@ -319,7 +321,7 @@ TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
 // in learning mode.
 TEST_F(LearningTest, LearningRefusesImperfectMatches) {
     const Colours colours = kLayouts[1].colours;
-    std::vector<std::string> rows = DrawText(2001, 13, "0");
+    std::vector<std::string> rows = GlyphTextRows(2001, 13, "0");
     rows[6][rows[6].size() / 2] = '#';
     const Picture picture = Paint(rows, colours, 2);
     EXPECT_EQ(Read(picture, 2001, colours), "0");

@@ -16,6 +16,19 @@ bool Held(const State& state, int virtualKey) {
     return state.injectedKeys[key] || state.userKeys[key];
 }
 
+// The generic control key stands for either side, and either side for the generic key.
+template <class IsDown>
+bool WithControlSides(int virtualKey, IsDown isDown) {
+    switch (virtualKey) {
+        case win::VK_CONTROL:
+            return isDown(win::VK_CONTROL) || isDown(win::VK_LCONTROL) || isDown(win::VK_RCONTROL);
+        case win::VK_LCONTROL:
+            return isDown(win::VK_LCONTROL) || isDown(win::VK_CONTROL);
+        default:
+            return isDown(virtualKey);
+    }
+}
+
 // Messages speak of logical buttons: with swapped buttons the physical right one is primary.
 win::WPARAM MouseKeyFlags(const State& state) {
     bool swapped = state.settings.swapButtons;
@@ -32,15 +45,16 @@ win::WPARAM MouseKeyFlags(const State& state) {
 }  // namespace
 
 bool PhysicallyDown(const State& state, int virtualKey) {
-    switch (virtualKey) {
-        case win::VK_CONTROL:
-            return Held(state, win::VK_CONTROL) || Held(state, win::VK_LCONTROL) ||
-                   Held(state, win::VK_RCONTROL);
-        case win::VK_LCONTROL:
-            return Held(state, win::VK_LCONTROL) || Held(state, win::VK_CONTROL);
-        default:
-            return Held(state, virtualKey);
-    }
+    return WithControlSides(virtualKey, [&](int key) { return Held(state, key); });
+}
+
+bool DownForThread(State& state, int virtualKey) {
+    const ThreadQueue& queue = QueueOf(state, std::this_thread::get_id());
+    return WithControlSides(virtualKey, [&](int key) {
+        if (key < 0 || key >= 256) return false;
+        auto index = static_cast<std::size_t>(key);
+        return queue.keys[index] || state.userKeys[index];
+    });
 }
 
 void MoveCursor(State& state, int x, int y) {

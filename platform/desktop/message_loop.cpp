@@ -165,6 +165,9 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
     State& state = S();
     auto found = NextMessage(state, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
     if (!found) return FALSE;
+    if ((remove & PM_REMOVE) && (found->message == WM_KEYDOWN || found->message == WM_KEYUP))
+        QueueOf(state, std::this_thread::get_id()).keys[found->wParam & 0xFF] =
+            found->message == WM_KEYDOWN;
     if (found->message == WM_PAINT || found->message == WM_TIMER || found->message == WM_QUIT) {
         found->time = TickAt(state, NowMs(state));
         found->pt = state.cursor;

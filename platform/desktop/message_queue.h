@@ -1,6 +1,7 @@
 // Per-thread message queues. Functions taking State& expect Mutex() held.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <thread>
 
@@ -16,6 +17,8 @@ struct ThreadQueue {
     std::deque<win::MSG> input;
     bool quit = false;
     int quitCode = 0;
+    // The keys as of the last keyboard message this thread retrieved (GetKeyState).
+    std::array<bool, 256> keys{};
 };
 
 ThreadQueue& QueueOf(State& state, std::thread::id thread);

@@ -113,9 +113,13 @@ SHORT GetAsyncKeyState(int virtualKey) {
                : 0;
 }
 
-// The desktop keeps no per-thread key state: the physical state serves both calls.
+// The keyboard as of the message being handled: a handler of the '0' of Ctrl+0 sees Ctrl down
+// even when the whole chord was injected before the first message was read.
 SHORT GetKeyState(int virtualKey) {
-    return GetAsyncKeyState(virtualKey);
+    auto lock = desktop::detail::Lock();
+    return desktop::detail::DownForThread(desktop::detail::S(), virtualKey)
+               ? static_cast<SHORT>(0x8000)
+               : 0;
 }
 
 int GetSystemMetrics(int index) {

@@ -10,8 +10,8 @@ BOOL TranslateMessage(const MSG* message) {
     auto lock = Lock();
     State& state = S();
     int key = static_cast<int>(message->wParam);
-    bool control = PhysicallyDown(state, VK_CONTROL);
-    bool shift = PhysicallyDown(state, VK_SHIFT);
+    bool control = DownForThread(state, VK_CONTROL);
+    bool shift = DownForThread(state, VK_SHIFT);
     int character = 0;
     if (key >= 'A' && key <= 'Z')
         character = control ? key - 'A' + 1 : (shift ? key : key - 'A' + 'a');

@@ -95,6 +95,35 @@ TEST_F(InputTest, WithSwappedButtonsAPhysicalRightPressIsAPrimaryClick) {
     EXPECT_EQ(clicks[1].message, win::WM_LBUTTONUP);
 }
 
+TEST_F(InputTest, KeysGoToTheForegroundWindowAndGetKeyStateFollowsTheMessages) {
+    static bool controlSeenWithZero;
+    controlSeenWithZero = false;
+    win::WNDCLASSA keyClass;
+    keyClass.lpszClassName = "KeyWindow";
+    keyClass.lpfnWndProc = [](win::HWND h, win::UINT m, win::WPARAM w,
+                              win::LPARAM l) -> win::LRESULT {
+        if (m == win::WM_KEYDOWN && w == '0')
+            controlSeenWithZero = (win::GetKeyState(win::VK_CONTROL) & 0x8000) != 0;
+        return win::DefWindowProcA(h, m, w, l);
+    };
+    win::RegisterClassA(&keyClass);
+    win::HWND window = win::CreateWindowExA(0, "KeyWindow", "", win::WS_VISIBLE | win::WS_POPUP, 0,
+                                            0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_EQ(win::GetForegroundWindow(), window);
+    win::INPUT chord[4] = {};
+    const win::WORD keys[4] = {win::VK_CONTROL, '0', '0', win::VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        chord[i].type = win::INPUT_KEYBOARD;
+        chord[i].ki.wVk = keys[i];
+        chord[i].ki.dwFlags = i < 2 ? 0 : win::KEYEVENTF_KEYUP;
+    }
+    ASSERT_EQ(win::SendInput(4, chord, sizeof(win::INPUT)), 4u);
+    EXPECT_EQ(win::GetAsyncKeyState(win::VK_CONTROL), 0);  // the chord is over physically
+    Pump();
+    EXPECT_TRUE(controlSeenWithZero);
+    EXPECT_EQ(win::GetKeyState(win::VK_CONTROL), 0);
+}
+
 TEST_F(InputTest, MouseMessagesGoToTheCaptureHolderWhereverTheCursorIs) {
     win::HWND left = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
     win::HWND right = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <span>
 
 #include "screen/action_list.h"
 #include "screen/flag_string.h"
@@ -11,6 +12,9 @@
 #include "toolkit/text_recog.h"
 #include "ui/cstring.h"
 #include "win/win.h"
+
+// Where and how a screen shows a number; defined with the number readers.
+struct NumberLayout;
 
 class GameScreen {
   public:
@@ -72,6 +76,10 @@ class GameScreen {
 
   private:
     void PlayHintAction();
+    // The number shown in one place of a screen; 0 when none.
+    int ReadNumber(const NumberLayout& layout);
+    // The first number of the layouts that is not 0, tried in order.
+    int ReadFirstNumber(std::span<const NumberLayout> layouts);
 
     win::HWND m_gameWindow = nullptr;
     // Written by the knowledge-file refresh thread.

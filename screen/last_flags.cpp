@@ -1,0 +1,3 @@
+#include "screen/last_flags.h"
+
+FlagString g_flagString;

@@ -1,0 +1,3 @@
+#include "screen/main_type.h"
+
+MainTypeList g_mainTypeList;

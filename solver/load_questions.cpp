@@ -1,0 +1,20 @@
+#include <string>
+
+#include "screen/game_screen.h"
+#include "solver/question_file.h"
+#include "toolkit/message_wait.h"
+#include "toolkit/program_directory.h"
+
+bool GameScreen::LoadQuestions(bool primary) {
+    const std::string path =
+        GetProgramDirectory() + (primary ? "questionsprimary.txt" : "questions.txt");
+    // The analysis stays blank while the list is being filled.
+    m_dataLoaded = false;
+    WaitPumpingMessages(200);
+    if (primary) {
+        LoadQuestionFile(path.c_str(), g_questionList, true);
+    } else {
+        m_dataLoaded = LoadQuestionFile(path.c_str(), g_questionList, false);
+    }
+    return m_dataLoaded;
+}

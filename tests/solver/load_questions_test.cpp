@@ -1,0 +1,83 @@
+// Loading the two question files beside the program, and the data-loaded flag that lets the
+// screen analysis run.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "screen/game_screen.h"
+#include "solver/question_file.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Pair = std::pair<std::string, std::string>;
+
+struct LoadCase {
+    const char* name;
+    std::optional<std::string> primary;    // "questionsprimary.txt", none when missing
+    std::optional<std::string> questions;  // "questions.txt"
+    bool loaded;
+    std::vector<Pair> records;
+};
+
+class LoadQuestions : public testing::TestWithParam<LoadCase> {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        g_questionList.clear();
+    }
+    void TearDown() override { g_questionList.clear(); }
+
+    TempDir dir_;
+};
+
+// The refresh calls the primary file first and then the other; only the second decides.
+TEST_P(LoadQuestions, TheSecondFileDecidesWhetherTheDataIsLoaded) {
+    const LoadCase& c = GetParam();
+    if (c.primary) dir_.Write("questionsprimary.txt", *c.primary);
+    if (c.questions) dir_.Write("questions.txt", *c.questions);
+    g_questionList.resize(1);  // what an earlier run left
+    GameScreen screen;
+    const win::DWORD start = win::GetTickCount();
+
+    EXPECT_FALSE(screen.LoadQuestions(true));
+    EXPECT_FALSE(screen.DataLoaded());
+    EXPECT_EQ(screen.LoadQuestions(false), c.loaded);
+    EXPECT_EQ(screen.DataLoaded(), c.loaded);
+    EXPECT_GE(win::GetTickCount() - start, 400u);
+
+    std::vector<Pair> records;
+    for (const qna& r : g_questionList)
+        records.emplace_back(r.question, r.answer);
+    EXPECT_EQ(records, c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadQuestions,
+    testing::Values(LoadCase{"Both",
+                             "p:spotdiff\n(1,2)\n",
+                             "q:mgnfyglss\n(3,4)\n",
+                             true,
+                             {{"p:spotdiff", "(1,2)"}, {"q:mgnfyglss", "(3,4)"}}},
+                    LoadCase{"PrimaryAloneLoadsNothing",
+                             "p:spotdiff\n(1,2)\n",
+                             std::nullopt,
+                             false,
+                             {{"p:spotdiff", "(1,2)"}}},
+                    LoadCase{"NoCompletePair",
+                             "p:spotdiff\n(1,2)\n",
+                             "q:spotdiff\n",
+                             false,
+                             {{"p:spotdiff", "(1,2)"}}},
+                    LoadCase{"MissingPrimaryKeepsTheList",
+                             std::nullopt,
+                             "q:spotdiff\n(5,6)\n",
+                             true,
+                             {{"", ""}, {"q:spotdiff", "(5,6)"}}}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -16,21 +16,21 @@ using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 
 }  // namespace
 
-bool DibImage::CheckEncodable(win::DWORD type) {
-    if (type != kImageTypeBmp) {
-        lastError_ = "Encode: Unknown format";
-        return false;
-    }
-    if (!dib_) {
-        lastError_ = "null image!!!";
-        return false;
-    }
-    return true;
+bool DibImage::KnownEncoding(win::DWORD type) {
+    if (type == kImageTypeBmp) return true;
+    lastError_ = "Encode: Unknown format";
+    return false;
+}
+
+bool DibImage::HasImage() {
+    if (dib_) return true;
+    lastError_ = "null image!!!";
+    return false;
 }
 
 bool DibImage::Save(const char* path, win::DWORD type) {
     // Everything that can be checked is checked before a file is touched.
-    if (!path || !CheckEncodable(type)) return false;
+    if (!path || !KnownEncoding(type) || !HasImage()) return false;
     // The new file is written beside the old one and replaces it only once complete.
     const std::string partial = std::string(path) + ".tmp";
     Stream stream(std::fopen(partial.c_str(), "wb"));
@@ -51,10 +51,7 @@ bool DibImage::EncodeFile(std::FILE* stream, win::DWORD type) {
 }
 
 bool DibImage::Encode(DibFile* file, win::DWORD type) {
-    if (type != kImageTypeBmp) {
-        lastError_ = "Encode: Unknown format";
-        return false;
-    }
+    if (!KnownEncoding(type)) return false;
     DibImageBmp ghost;
     ghost.CopyInfo(this);
     if (ghost.Encode(file)) return true;
@@ -67,9 +64,5 @@ bool DibImage::CheckEncode(DibFile* file) {
         lastError_ = "null file handler";
         return true;
     }
-    if (!dib_) {
-        lastError_ = "null image!!!";
-        return true;
-    }
-    return false;
+    return !HasImage();
 }

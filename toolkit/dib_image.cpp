@@ -20,15 +20,15 @@ int PixelsPerMetre(int dpi) {
     return static_cast<int>(std::floor(dpi * 10000.0 / 254 + 0.5));
 }
 
-bool SameQuad(win::RGBQUAD a, win::RGBQUAD b) {
-    return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed &&
-           a.rgbReserved == b.rgbReserved;
-}
-
 }  // namespace
 
 win::RGBQUAD RgbToRgbQuad(win::COLORREF color) {
     return {win::GetBValue(color), win::GetGValue(color), win::GetRValue(color), 0};
+}
+
+bool SameQuad(win::RGBQUAD a, win::RGBQUAD b) {
+    return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed &&
+           a.rgbReserved == b.rgbReserved;
 }
 
 DibImage::DibImage(win::DWORD imageType) {
@@ -122,7 +122,8 @@ void* DibImage::Create(int width, int height, win::DWORD bitCount, win::DWORD im
 }
 
 void DibImage::CopyInfo(const DibImage* other) {
-    if (!other) return;
+    // Becoming its own ghost would free the pixels it is about to share.
+    if (!other || other == this) return;
     Destroy();
     dib_ = other->dib_;
     header_ = other->header_;

@@ -17,6 +17,8 @@ constexpr win::DWORD kImageTypeBmp = 1;
 
 // 0x00BBGGRR to blue, green, red, reserved 0.
 win::RGBQUAD RgbToRgbQuad(win::COLORREF color);
+// Equal in all four bytes, the reserved one included.
+bool SameQuad(win::RGBQUAD a, win::RGBQUAD b);
 
 class DibImage {
   public:
@@ -103,7 +105,9 @@ class DibImage {
 
   private:
     void Init(win::DWORD imageType);
-    bool CheckEncodable(win::DWORD type);
+    // Each sets the last error when it refuses.
+    bool KnownEncoding(win::DWORD type);
+    bool HasImage();
     win::BYTE* PixelAddress24(int x, int y) const;
     win::RGBQUAD MixPixel(int operation, win::RGBQUAD c1, win::RGBQUAD c2, win::RGBQUAD trans,
                           const DibImage& second, int x2, int y2, int tolerance) const;

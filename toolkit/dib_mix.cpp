@@ -6,11 +6,6 @@
 
 namespace {
 
-bool SameQuad(win::RGBQUAD a, win::RGBQUAD b) {
-    return a.rgbBlue == b.rgbBlue && a.rgbGreen == b.rgbGreen && a.rgbRed == b.rgbRed &&
-           a.rgbReserved == b.rgbReserved;
-}
-
 // Applies one byte rule to all four bytes of two colours.
 template <typename Rule>
 win::RGBQUAD PerByte(win::RGBQUAD a, win::RGBQUAD b, Rule rule) {

@@ -173,6 +173,8 @@ TEST(DibImage, GhostSharesWithoutOwning) {
         EXPECT_EQ(ghost.GetWidth(), 3);
     }
     EXPECT_EQ(owner.GetPixelColor(2, 2, false).rgbBlue, 0x12);
+    owner.CopyInfo(&owner);  // no ghost of itself: that would drop its own pixels
+    EXPECT_EQ(owner.GetPixelColor(2, 2, false).rgbBlue, 0x12);
     EXPECT_TRUE(owner.Destroy());
     EXPECT_EQ(owner.GetBits(0), nullptr);
 }

@@ -18,3 +18,9 @@ extern PointList g_differencePoints;
 extern PointList g_clickedPoints;
 // The last hint point clicked; (-1, -1) none.
 extern Point g_lastClickPoint;
+
+// The text-line rectangles of the last hidden-object screen read, top line first.
+extern RectList g_textLineRects;
+// The keys of the current screen: the signatures of the object list's lines, "mgnfyglss" or
+// "spotdiff". Dialog thread only; the solver reads the copy that the analysis publishes.
+extern KeyList g_screenKeys;

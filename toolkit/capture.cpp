@@ -92,3 +92,15 @@ bool CaptureRect(win::HWND window, Rect rect, win::HBITMAP& out, bool outline) {
     if (window == win::GetDesktopWindow()) return CaptureWindowRect(window, rect, out, outline);
     return CopyBitmapRect(g_windowSnapshot, rect, out);
 }
+
+BitmapHandle CropOfWindow(win::HWND window, Rect rect) {
+    win::HBITMAP crop = nullptr;
+    CaptureRect(window, rect, crop, false);
+    return BitmapHandle(crop);
+}
+
+BitmapHandle CropOfBitmap(win::HBITMAP source, Rect rect) {
+    win::HBITMAP crop = nullptr;
+    CopyBitmapRect(source, rect, crop);
+    return BitmapHandle(crop);
+}

@@ -4,6 +4,7 @@
 // function that makes a bitmap hands it to its caller, who deletes it.
 #pragma once
 
+#include "toolkit/gdi_handles.h"
 #include "toolkit/geometry.h"
 #include "win/win.h"
 
@@ -48,3 +49,8 @@ bool CopyBitmapRect(win::HBITMAP source, Rect rect, win::HBITMAP& out);
 // crops g_windowSnapshot (rectangle relative to the game window). False, and `out` null, when
 // there are no pixels, e.g. before the first snapshot.
 bool CaptureRect(win::HWND window, Rect rect, win::HBITMAP& out, bool outline);
+
+// CaptureRect and CopyBitmapRect for callers that only read the crop: the new bitmap comes in an
+// owner, which is empty when there are no pixels.
+BitmapHandle CropOfWindow(win::HWND window, Rect rect);
+BitmapHandle CropOfBitmap(win::HBITMAP source, Rect rect);

@@ -30,23 +30,17 @@ int CountColorPixels(win::HBITMAP image, win::COLORREF color, int tolerance) {
 }
 
 int CountColorInWindowRect(win::HWND window, win::COLORREF color, Rect rect, int tolerance) {
-    win::HBITMAP captured = nullptr;
-    CaptureRect(window, rect, captured, false);
-    const BitmapHandle crop(captured);
+    const BitmapHandle crop = CropOfWindow(window, rect);
     return crop ? CountColorPixels(crop.get(), color, tolerance) : 0;
 }
 
 int CountColorInBitmapRect(win::HBITMAP image, win::COLORREF color, Rect rect, int tolerance) {
-    win::HBITMAP copied = nullptr;
-    CopyBitmapRect(image, rect, copied);
-    const BitmapHandle crop(copied);
+    const BitmapHandle crop = CropOfBitmap(image, rect);
     return crop ? CountColorPixels(crop.get(), color, tolerance) : 0;
 }
 
 win::DWORD HashWindowRect(win::HWND window, Rect rect, bool outline) {
-    win::HBITMAP captured = nullptr;
-    CaptureRect(window, rect, captured, false);
-    const BitmapHandle crop(captured);
+    const BitmapHandle crop = CropOfWindow(window, rect);
     win::DWORD hash = 0xFFFFFFFF;
     if (crop) HashBitmap(crop.get(), hash);
     if (outline) {

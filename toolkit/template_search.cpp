@@ -29,9 +29,7 @@ bool Match(win::HBITMAP image, win::HBITMAP templ, Point& point, std::optional<i
 
 bool FindInWindow(win::HWND window, win::HBITMAP templ, Point& point, Rect rect, bool outlineMatch,
                   bool outlineSearch, std::optional<int> percent) {
-    win::HBITMAP captured = nullptr;
-    CaptureRect(window, rect, captured, false);
-    const BitmapHandle crop(captured);
+    const BitmapHandle crop = CropOfWindow(window, rect);
     Point found;
     const bool ok = crop && Match(crop.get(), templ, found, percent);
     if (ok) point = {found.x + rect.left, found.y + rect.top};

@@ -14,38 +14,45 @@
 #include "toolkit/glyph_font_table.h"
 #include "toolkit/glyph_signature.h"
 #include "toolkit/image_search.h"
+#include "toolkit/pixel_match.h"
 #include "toolkit/pixel_ops.h"
 #include "toolkit/program_directory.h"
 
 namespace {
-
-bool SameColour(win::RGBQUAD pixel, win::COLORREF colour) {
-    return pixel.rgbRed == win::GetRValue(colour) && pixel.rgbGreen == win::GetGValue(colour) &&
-           pixel.rgbBlue == win::GetBValue(colour);
-}
 
 struct LineSize {
     int width;
     int height;
 };
 
-// The rectangle's size, kept within the image so that a wrong rectangle never reads outside it.
-LineSize SizeWithin(const DibImage& line, Rect rect) {
-    return {std::clamp(rect.right - rect.left + 1, 0, line.GetWidth()),
-            std::clamp(rect.bottom - rect.top + 1, 0, line.GetHeight())};
+// One side of the rectangle, kept within the image so that a wrong rectangle never reads outside
+// it; wide, as any rectangle may be passed.
+int SideWithin(int first, int last, int limit) {
+    const std::int64_t side = std::int64_t{last} - first + 1;
+    return static_cast<int>(std::clamp<std::int64_t>(side, 0, limit));
 }
 
+LineSize SizeWithin(const DibImage& line, Rect rect) {
+    return {SideWithin(rect.left, rect.right, line.GetWidth()),
+            SideWithin(rect.top, rect.bottom, line.GetHeight())};
+}
+
+// The line image holds exactly two colours, so ink is the ink colour itself.
 bool ColumnHasInk(const DibImage& line, LineSize size, int x, win::COLORREF ink) {
+    const ChannelTarget inkColour(ink);
     for (int row = 0; row < size.height; ++row) {
-        if (SameColour(line.GetPixelColor(x, line.GetHeight() - 1 - row, false), ink)) return true;
+        if (inkColour.Matches(line.GetPixelColor(x, line.GetHeight() - 1 - row, false), 0)) {
+            return true;
+        }
     }
     return false;
 }
 
 GlyphSignature EncodeGlyphImage(const DibImage& glyph, win::COLORREF background) {
+    const ChannelTarget paper(background);
     const int height = glyph.GetHeight();
     return EncodeGlyph(glyph.GetWidth(), height, [&](int x, int y) {
-        return !SameColour(glyph.GetPixelColor(x, height - 1 - y, false), background);
+        return !paper.Matches(glyph.GetPixelColor(x, height - 1 - y, false), 0);
     });
 }
 
@@ -72,9 +79,7 @@ void TextRecog::Setup(win::HWND window, int anchorX, int anchorY, int fontSet) {
 std::string TextRecog::ReadText(Rect rect, win::COLORREF ink, win::COLORREF background,
                                 bool learning, int tolerance, int step, bool verticalTrim) {
     std::string text;
-    win::HBITMAP captured = nullptr;
-    CaptureRect(window_, rect, captured, false);
-    BitmapHandle capture(captured);
+    BitmapHandle capture = CropOfWindow(window_, rect);
     if (!capture) return text;
     win::HBITMAP reduced = nullptr;
     ThresholdToColor(capture.get(), ink, background, reduced, tolerance);
@@ -105,9 +110,7 @@ std::string TextRecog::ReadText(Rect rect, win::COLORREF ink, win::COLORREF back
                 glyphRect.bottom = bottom.y;
             }
         }
-        win::HBITMAP cut = nullptr;
-        CopyBitmapRect(line.get(), glyphRect, cut);
-        const BitmapHandle glyph(cut);
+        const BitmapHandle glyph = CropOfBitmap(line.get(), glyphRect);
         const char character = RecogniseGlyph(glyph.get(), background, learning);
         if (character == '.' && learning && !prefix.empty()) {
             DumpNewLetter(glyph.get(), background, prefix);

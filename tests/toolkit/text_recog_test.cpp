@@ -232,6 +232,8 @@ TEST_F(TextRecogTest, ColumnSearchUsesOnlyTheLineItHas) {
     const Rect larger{0, 0, width + 50, 40};
     EXPECT_EQ(reader.GlyphEnd(line, larger, width - 2, colours.ink), width - 1);
     EXPECT_EQ(reader.NextGlyphStart(line, larger, width - 1, colours.ink), -1);
+    const Rect extreme{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    EXPECT_EQ(reader.GlyphEnd(line, extreme, width - 2, colours.ink), width - 1);
     EXPECT_EQ(reader.NextGlyphStart(line, rect, -3, colours.ink), -1);
 }
 

@@ -63,6 +63,8 @@ bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tol
     const std::vector<const win::BYTE*> rows = RowsFromTop(image);
     const std::vector<const win::BYTE*> templateRows = RowsFromTop(templ);
     const int rowBytes = 3 * tw;
+    // Two walks: byte by byte is measurably faster for the exact search, the hot loop of every
+    // tick, while the fuzzy one has to count whole pixels.
     auto exactAt = [&](int x, int y) {
         for (int r = 0; r < th; ++r) {
             const win::BYTE* a = rows[y + r] + 3 * x;

@@ -9,7 +9,7 @@ constexpr int kDifferencePictureWidth = 325;
 constexpr int kDifferencePictureHeight = 598;
 
 Box EdgeMarkBox() {
-    return TemplateBox(EdgeMarkCentre(kPageWidth, kPageHeight), 23, 23);
+    return TemplateBox(EdgeMarkCentre(kPageWidth), 23, 23);
 }
 
 std::vector<Box> InPicture(const std::vector<Box>& boxes, const Box& picture) {
@@ -44,8 +44,8 @@ Marker MakeMarker(int id, win::POINT centre) {
 
 }  // namespace
 
-win::POINT EdgeMarkCentre(int pageWidth, int pageHeight) {
-    return {pageWidth - 12, std::max(11, pageHeight - 520)};
+win::POINT EdgeMarkCentre(int viewportWidth) {
+    return {viewportWidth - 12, 80};
 }
 
 Game::Game(std::vector<Scene> scenes, bool endless)

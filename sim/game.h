@@ -36,8 +36,9 @@ struct Marker {
 };
 
 // The edge mark that lets the reader size the page: template 988, centred 12 px from the
-// page's right edge and 520 px above its bottom.
-win::POINT EdgeMarkCentre(int pageWidth, int pageHeight);
+// viewport's right edge, so it is seen at any page width, and 80 px from the top, so it lies
+// 520 px above the bottom of a page of the game's height.
+win::POINT EdgeMarkCentre(int viewportWidth);
 
 class Game {
   public:

@@ -123,7 +123,7 @@ void Game::Render(Image& viewport) const {
     RenderPage(page);
     FillBox(viewport, Bounds(viewport), colours::kOutside);
     Blit(viewport, page, 0, 0);
-    const Box mark = DrawTemplateAt(viewport, 988, EdgeMarkCentre(viewport.width, viewport.height));
+    const Box mark = DrawTemplateAt(viewport, 988, EdgeMarkCentre(viewport.width));
     if (State() == 9) {
         // Where the mark lies on the right picture, the left one shows the same, so the two
         // pictures still differ only in their differences.

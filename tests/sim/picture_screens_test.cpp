@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "reader_model.h"
+#include "reader_fixture.h"
 #include "resources/pixel_matcher.h"
 #include "sim/game.h"
 
@@ -12,6 +12,10 @@ namespace {
 
 using sim::Game;
 using sim::Scene;
+
+class MarkerScreens : public ReaderTest {};
+class DifferenceScreen : public ReaderTest {};
+class ObjectScreen : public ReaderTest {};
 
 Scene Make(int state, std::uint32_t seed, win::POINT anchor) {
     Scene scene;
@@ -45,14 +49,16 @@ std::uint32_t Hash(const sim::Image& image, const sim::Box& box) {
     return h;
 }
 
-TEST(MarkerScreens, DoorMarkersGiveTheGamesClickPoints) {
+TEST_F(MarkerScreens, DoorMarkersGiveTheGamesClickPoints) {
     const std::vector<std::vector<int>> sets = {{177}, {178, 177, 178}, {177, 177, 178, 178}};
     for (const auto& ids : sets) {
         for (win::POINT a : {win::POINT{574, 5}, win::POINT{842, 311}, win::POINT{700, 150}}) {
             Scene scene = Make(10, 3, a);
             scene.markers = ids;
             Game game({scene});
-            const auto points = reader_model::CollectMarkers(game.Render(), game.Anchor());
+            Show(game.Render());
+            const auto points =
+                InPage(reader_model::CollectMarkers(kGameWindow, InWindow(game.Anchor())));
             EXPECT_EQ(Sorted(points), Sorted(ClickPoints(game)));
             for (const sim::Marker& m : game.Markers()) {
                 // The reader clicks within 3 px of its point.
@@ -62,7 +68,7 @@ TEST(MarkerScreens, DoorMarkersGiveTheGamesClickPoints) {
     }
 }
 
-TEST(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
+TEST_F(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
     const std::vector<std::vector<int>> sets = {{223, 243, 253, 254}, {254, 223}, {253, 253, 243}};
     for (const auto& ids : sets) {
         for (std::uint32_t seed : {1u, 2u, 5u}) {
@@ -72,7 +78,9 @@ TEST(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
                 scene.markers = ids;
                 Game game({scene});
                 game.MoveCursor(game.Button(7)->centre);  // the help button's face in E
-                const auto points = reader_model::CollectMarkersB(game.Render(), game.Anchor());
+                Show(game.Render());
+                const auto points =
+                    InPage(reader_model::CollectMarkersB(kGameWindow, InWindow(game.Anchor())));
                 EXPECT_EQ(Sorted(points), Sorted(ClickPoints(game)));
                 for (const sim::Marker& m : game.Markers()) {
                     EXPECT_TRUE(m.hit.Contains(sim::Around(m.clickPoint, -3, -3, 3, 3)));
@@ -82,7 +90,7 @@ TEST(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
     }
 }
 
-TEST(DifferenceScreen, ReaderFindsOnePointInEveryDifferenceForEveryShift) {
+TEST_F(DifferenceScreen, ReaderFindsOnePointInEveryDifferenceForEveryShift) {
     for (int shift = -1; shift <= 3; ++shift) {
         for (std::uint32_t seed : {3u, 8u}) {
             Scene scene = Make(9, seed, {54 + 15 * (shift + 1), 277});
@@ -90,7 +98,9 @@ TEST(DifferenceScreen, ReaderFindsOnePointInEveryDifferenceForEveryShift) {
             scene.differenceCount = 9;
             Game game({scene});
             ASSERT_EQ(game.Differences().size(), 9u);
-            const auto points = reader_model::FindDifferences(game.Render(), game.Anchor());
+            Show(game.Render());
+            const auto points =
+                InPage(reader_model::FindDifferences(kGameWindow, InWindow(game.Anchor())));
             ASSERT_EQ(points.size(), game.Differences().size()) << "shift " << shift;
             for (const sim::Difference& d : game.Differences()) {
                 const auto inside = std::count_if(points.begin(), points.end(), [&](win::POINT p) {
@@ -102,7 +112,7 @@ TEST(DifferenceScreen, ReaderFindsOnePointInEveryDifferenceForEveryShift) {
     }
 }
 
-TEST(DifferenceScreen, FindsAreMarkedAlikeAndOnlyTheCounterChanges) {
+TEST_F(DifferenceScreen, FindsAreMarkedAlikeAndOnlyTheCounterChanges) {
     Scene scene = Make(9, 4, {115, 277});  // the right picture runs under the edge mark
     Game game({scene});
     const sim::Box strip = sim::Around(game.Anchor(), -25, 13, 24, 66);
@@ -116,14 +126,15 @@ TEST(DifferenceScreen, FindsAreMarkedAlikeAndOnlyTheCounterChanges) {
     const sim::Image after = game.Render();
     EXPECT_NE(Hash(before, strip), Hash(after, strip));
     EXPECT_EQ(Hash(before, hashed), Hash(after, hashed));
-    const auto points = reader_model::FindDifferences(after, game.Anchor());
+    Show(after);
+    const auto points = reader_model::FindDifferences(kGameWindow, InWindow(game.Anchor()));
     EXPECT_EQ(points.size(), game.Differences().size());
     // Hovering anywhere over the pictures changes nothing.
     game.MoveCursor({game.LeftPicture().left + 40, game.LeftPicture().top + 300});
     EXPECT_EQ(game.Render().pixels, after.pixels);
 }
 
-TEST(ObjectScreen, ListLinesFollowTheWordsStillToFind) {
+TEST_F(ObjectScreen, ListLinesFollowTheWordsStillToFind) {
     for (bool header : {true, false}) {
         Scene scene = Make(11, 9, {172, 50});
         scene.listHeader = header;
@@ -132,9 +143,11 @@ TEST(ObjectScreen, ListLinesFollowTheWordsStillToFind) {
         Game game({scene});
         ASSERT_EQ(game.Words().size(), 8u);
         std::vector<int> expected;
-        for (int i = 0; i < 8; ++i)
-            expected.push_back(game.Anchor().y + 165 + 20 * i);
-        EXPECT_EQ(reader_model::TextLineRows(game.Render(), game.Anchor()), expected);
+        for (int i = 0; i < 8; ++i) {
+            expected.push_back(kPageOrigin.y + game.Anchor().y + 165 + 20 * i);
+        }
+        Show(game.Render());
+        EXPECT_EQ(reader_model::TextLineRows(kGameWindow, InWindow(game.Anchor())), expected);
 
         const sim::Box strip = sim::Around(game.Anchor(), -62, 162, -47, 464);
         const sim::Box hashed = sim::Around(game.Anchor(), 24, 199, 36, 231);
@@ -144,13 +157,14 @@ TEST(ObjectScreen, ListLinesFollowTheWordsStillToFind) {
         EXPECT_TRUE(game.Objects()[2].found);
         const sim::Image after = game.Render();
         expected.erase(expected.begin() + 2);
-        EXPECT_EQ(reader_model::TextLineRows(after, game.Anchor()), expected);
+        Show(after);
+        EXPECT_EQ(reader_model::TextLineRows(kGameWindow, InWindow(game.Anchor())), expected);
         EXPECT_NE(Hash(before, strip), Hash(after, strip));
         EXPECT_EQ(Hash(before, hashed), Hash(after, hashed));
     }
 }
 
-TEST(ObjectScreen, NearWhiteInTheListColumnIsOnlyTheWordsAndTheHeader) {
+TEST_F(ObjectScreen, NearWhiteInTheListColumnIsOnlyTheWordsAndTheHeader) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         Scene scene = Make(11, seed, {126 + static_cast<int>(seed) * 15, 50});
         scene.glassTemplate = 234;
@@ -169,7 +183,7 @@ TEST(ObjectScreen, NearWhiteInTheListColumnIsOnlyTheWordsAndTheHeader) {
     }
 }
 
-TEST(ObjectScreen, PictureHashRegionDiffersBetweenPictures) {
+TEST_F(ObjectScreen, PictureHashRegionDiffersBetweenPictures) {
     std::vector<std::uint32_t> hashes;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         Game game({Make(11, seed, {140, 50})});

@@ -1,29 +1,34 @@
-// The reader's view of a page, written from the visual contract for these tests: the anchor
-// tests in their order, the button probes, and the marker, difference and text-line searches,
-// over a rendered image with the plain matcher.
+// The reader's view of the game window, written from the visual contract for these tests with
+// the toolkit's own searches over g_windowSnapshot: the anchor tests in their order, the button
+// probes, and the marker, difference and text-line searches.
 #pragma once
 
 #include <optional>
-#include <set>
 #include <vector>
 
-#include "resources/pixel_matcher.h"
 #include "sim/geometry.h"
 #include "sim/image.h"
+#include "win/win.h"
 
 namespace reader_model {
 
-using pixel_matcher::Area;
+// g_windowSnapshot := the pixels of a window image (its outer top-left at (0, 0)).
+void UseSnapshot(const sim::Image& window);
+// g_windowSnapshot := a capture of the window from the screen.
+void TakeSnapshot(win::HWND window);
+// Deletes the snapshot.
+void ReleaseSnapshot();
 
+// Every search below reads the snapshot through the window handle, as the reader does.
 struct Location {
     int state = 0;
     win::POINT anchor{};
 };
 
-// The anchor tests over the area of the image, in the reader's order.
-Location Locate(const sim::Image& image, Area area);
+// The anchor tests over the area, in the reader's order.
+Location Locate(win::HWND window, const sim::Box& area);
 
-// The reader's button rectangle i relative to the anchor.
+// The reader's button rectangle for a flag, relative to the anchor.
 sim::Box ButtonRect(int flag, win::POINT anchor);
 
 struct ProbeResult {
@@ -32,22 +37,23 @@ struct ProbeResult {
     int templateId = 0;  // the template that matched; 0 for the play-again box
 };
 
-// One probe of the state's probes (flag 19 is the play-again test with its fallback).
-ProbeResult Probe(const sim::Image& image, int flag, win::POINT anchor);
+// One probe (flag 19 is the play-again test with its fallback).
+ProbeResult Probe(win::HWND window, int flag, win::POINT anchor);
 
-// The flags a state probes (stall probes included).
+// The flags a state probes, stall probes included.
 std::vector<int> ProbedFlags(int state);
 
-// Marker points of states 10 and 8, with the crossing out of the reader.
-std::vector<win::POINT> CollectMarkers(const sim::Image& image, win::POINT anchor);
-std::vector<win::POINT> CollectMarkersB(const sim::Image& image, win::POINT anchor);
+// Marker points of states 10 and 8, with the reader's crossing out.
+std::vector<win::POINT> CollectMarkers(win::HWND window, win::POINT anchor);
+std::vector<win::POINT> CollectMarkersB(win::HWND window, win::POINT anchor);
 
 // State 9: difference points in the left picture.
-std::vector<win::POINT> FindDifferences(const sim::Image& image, win::POINT anchor);
+std::vector<win::POINT> FindDifferences(win::HWND window, win::POINT anchor);
 
-// State 11: the first row of each text line in the list area.
-std::vector<int> TextLineRows(const sim::Image& image, win::POINT anchor);
+// State 11: the first row of each text line of the list area.
+std::vector<int> TextLineRows(win::HWND window, win::POINT anchor);
 
-bool EdgeMarkFound(const sim::Image& image, int windowWidth, win::POINT* centre);
+// Template 988 in the right-edge strip of a window of the given width.
+std::optional<win::POINT> FindEdgeMark(win::HWND window, int windowWidth);
 
 }  // namespace reader_model

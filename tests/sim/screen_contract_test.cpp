@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "reader_model.h"
+#include "reader_fixture.h"
 #include "sim/game.h"
 
 namespace {
@@ -95,44 +95,38 @@ void FinishPictures(Game& game) {
     ASSERT_TRUE(game.Complete());
 }
 
-// The page as the reader sees it inside a browser window: below a bar, beside a frame.
-constexpr win::POINT kPageOrigin{6, 160};
-
-sim::Image InWindow(const sim::Image& page) {
-    sim::Image window =
-        sim::MakeImage(page.width + 12, page.height + kPageOrigin.y + 6, 0x00C8C0B8);
-    sim::Blit(window, page, kPageOrigin.x, kPageOrigin.y);
-    return window;
-}
-
-void ExpectReaderSeesGame(const Game& game, const std::string& what) {
-    SCOPED_TRACE(what);
-    const sim::Image window = InWindow(game.Render());
-    win::POINT mark{};
-    EXPECT_TRUE(reader_model::EdgeMarkFound(window, window.width, &mark));
-    EXPECT_EQ(mark.x, kPageOrigin.x + 836);
-    EXPECT_EQ(mark.y, kPageOrigin.y + 80);
-    const reader_model::Location where =
-        Locate(window, {0, 0, window.width - 1, window.height - 1});
-    ASSERT_EQ(where.state, game.State());
-    ASSERT_EQ(where.anchor.x, kPageOrigin.x + game.Anchor().x);
-    ASSERT_EQ(where.anchor.y, kPageOrigin.y + game.Anchor().y);
-    for (int flag : reader_model::ProbedFlags(game.State())) {
-        const reader_model::ProbeResult seen = Probe(window, flag, where.anchor);
-        if (flag == 21) {
-            EXPECT_EQ(seen.shown, game.CurrentScene().glassTemplate != 0);
-            EXPECT_EQ(seen.templateId, game.CurrentScene().glassTemplate);
-            continue;
+class ScreenContract : public ReaderTest {
+  protected:
+    void ExpectReaderSeesGame(const Game& game, const std::string& what) {
+        SCOPED_TRACE(what);
+        const int width = Show(game.Render());
+        const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
+        ASSERT_TRUE(mark.has_value());
+        EXPECT_EQ(mark->x, kPageOrigin.x + 836);
+        EXPECT_EQ(mark->y, kPageOrigin.y + 80);
+        const reader_model::Location where =
+            Locate(kGameWindow, {0, 0, width - 1, kPageOrigin.y + sim::kPageHeight + 5});
+        ASSERT_EQ(where.state, game.State());
+        ASSERT_EQ(where.anchor.x, kPageOrigin.x + game.Anchor().x);
+        ASSERT_EQ(where.anchor.y, kPageOrigin.y + game.Anchor().y);
+        for (int flag : reader_model::ProbedFlags(game.State())) {
+            const reader_model::ProbeResult seen = Probe(kGameWindow, flag, where.anchor);
+            if (flag == 21) {
+                EXPECT_EQ(seen.shown, game.CurrentScene().glassTemplate != 0);
+                EXPECT_EQ(seen.templateId, game.CurrentScene().glassTemplate);
+                continue;
+            }
+            const std::optional<sim::ButtonView> button = game.Button(flag);
+            ASSERT_EQ(seen.shown, button.has_value()) << "flag " << flag;
+            if (!button) continue;
+            EXPECT_EQ(seen.rect, button->hit.Offset(kPageOrigin.x, kPageOrigin.y))
+                << "flag " << flag;
+            EXPECT_EQ(seen.templateId, button->shownTemplate) << "flag " << flag;
         }
-        const std::optional<sim::ButtonView> button = game.Button(flag);
-        ASSERT_EQ(seen.shown, button.has_value()) << "flag " << flag;
-        if (!button) continue;
-        EXPECT_EQ(seen.rect, button->hit.Offset(kPageOrigin.x, kPageOrigin.y)) << "flag " << flag;
-        EXPECT_EQ(seen.templateId, button->shownTemplate) << "flag " << flag;
     }
-}
+};
 
-TEST(ScreenContract, EveryStateIsReadAsItIsShownWhereverItsAnchorLies) {
+TEST_F(ScreenContract, EveryStateIsReadAsItIsShownWhereverItsAnchorLies) {
     for (const Variant& variant : Variants()) {
         const std::vector<win::POINT> places = AnchorPlaces(variant.scene.state);
         for (size_t i = 0; i < places.size(); ++i) {

@@ -76,6 +76,22 @@ TEST_F(BitmapSearch, FuzzySearchAllowsAPercentageOfPixels) {
     EXPECT_TRUE(MatchTemplateFuzzy(pageBitmap.get(), templ.get(), point, 2147483647));
 }
 
+// 58 % of 50 pixels is 28.999999999999996 in double precision, 29 once rounded to single
+// precision: the allowance is 29 pixels.
+TEST_F(BitmapSearch, AllowanceIsRoundedThroughSinglePrecision) {
+    const Picture templ = Pattern(5, 10);
+    const BitmapHandle pattern(BitmapOf(templ));
+    for (const int differing : {29, 30}) {
+        Picture copy = templ;
+        for (int i = 0; i < differing; ++i)
+            copy.pixels[i] ^= 0x00FFFFFF;
+        const BitmapHandle page(BitmapOf(copy));
+        Point point{-1, -1};
+        EXPECT_EQ(MatchTemplateFuzzy(page.get(), pattern.get(), point, 58), differing == 29)
+            << differing << " differing";
+    }
+}
+
 TEST_F(BitmapSearch, MonochromeBitmapsAreComparedExactly) {
     // Rows of 16 bits: top row white, black, white; bottom row black, white, black.
     const unsigned char bits[4] = {0xA0, 0x00, 0x40, 0x00};
@@ -93,13 +109,7 @@ TEST_F(BitmapSearch, MonochromeBitmapsAreComparedExactly) {
 
 TEST_F(BitmapSearch, WindowSearchesGiveWindowCoordinates) {
     PictureWindow window(300, 200, page_);
-    win::RECT bounds;
-    win::GetWindowRect(window.handle(), &bounds);
-    win::HBITMAP out = nullptr;
-    ASSERT_TRUE(CaptureRect(win::GetDesktopWindow(),
-                            {bounds.left, bounds.top, bounds.right, bounds.bottom}, out, false));
-    const BitmapHandle snapshot(out);
-    g_windowSnapshot = snapshot.get();
+    const BitmapHandle snapshot = UseSnapshotOf(window.handle());
     ServeTemplates({{kTemplateId, templ_}});
 
     const Rect area{20, 5, 50, 30};
@@ -136,13 +146,7 @@ TEST_F(BitmapSearch, WindowSearchesGiveWindowCoordinates) {
 
 TEST_F(BitmapSearch, OutlinesGoToTheWindowNotTheSearch) {
     PictureWindow window(300, 200, page_);
-    win::RECT bounds;
-    win::GetWindowRect(window.handle(), &bounds);
-    win::HBITMAP out = nullptr;
-    ASSERT_TRUE(CaptureRect(win::GetDesktopWindow(),
-                            {bounds.left, bounds.top, bounds.right, bounds.bottom}, out, false));
-    const BitmapHandle snapshot(out);
-    g_windowSnapshot = snapshot.get();
+    const BitmapHandle snapshot = UseSnapshotOf(window.handle());
     const BitmapHandle templ(BitmapOf(templ_));
     Point point;
     EXPECT_TRUE(

@@ -132,20 +132,34 @@ TEST_F(Crop, CaptureRectCropsTheSnapshotOrCapturesTheScreen) {
     EXPECT_EQ(CountColorInWindowRect(window.handle(), kGrey, {30, 20, 39, 29}, 255), 100);
 }
 
+TEST_F(Crop, FailedCapturesHandOverNoBitmap) {
+    PictureWindow window(10, 10, Pattern(20, 20));
+    const win::HWND gone = window.handle();
+    const auto junk = reinterpret_cast<win::HBITMAP>(1);
+    struct Case {
+        win::HWND window;
+        Rect rect;
+    } cases[] = {
+        {gone, {2, 2, 1, 5}}, {gone, {0, 0, 100000, 3}}, {win::GetDesktopWindow(), {5, 5, 4, 9}}};
+    for (const Case& c : cases) {
+        win::HBITMAP out = junk;
+        EXPECT_FALSE(CaptureWindowRect(c.window, c.rect, out, false));
+        EXPECT_EQ(out, nullptr);
+    }
+    win::DestroyWindow(gone);
+    win::HBITMAP out = junk;
+    EXPECT_FALSE(CaptureWindowRect(gone, {0, 0, 4, 4}, out, true)) << "no window, no pixels";
+    EXPECT_EQ(out, nullptr);
+}
+
 TEST_F(Crop, EqualPixelsHashEqualThroughEveryPath) {
     const Picture page = Pattern(40, 30);
     const BitmapHandle original(BitmapOf(page));
     PictureWindow window(200, 100, page);
-    win::RECT bounds;
-    win::GetWindowRect(window.handle(), &bounds);
+    const BitmapHandle snapshot = UseSnapshotOf(window.handle());
     const Rect inWindow{3, 4, 22, 17};
 
     win::HBITMAP out = nullptr;
-    ASSERT_TRUE(CaptureRect(win::GetDesktopWindow(),
-                            {bounds.left, bounds.top, bounds.right, bounds.bottom}, out, false));
-    const BitmapHandle snapshot(out);
-    g_windowSnapshot = snapshot.get();
-
     ASSERT_TRUE(CopyBitmapRect(original.get(), inWindow, out));
     const BitmapHandle fromBitmap(out);
     ASSERT_TRUE(CaptureWindowRect(window.handle(), inWindow, out, false));

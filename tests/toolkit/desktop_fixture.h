@@ -8,6 +8,8 @@
 #include "tests/toolkit/image_fixtures.h"
 #include "toolkit/capture.h"
 #include "toolkit/dib_image.h"
+#include "toolkit/gdi_handles.h"
+#include "toolkit/recapture.h"
 #include "win/win.h"
 
 // A new 24-bit bitmap of the picture; the caller deletes it.
@@ -29,6 +31,15 @@ inline Picture PixelsOf(win::HBITMAP bitmap) {
         }
     }
     return picture;
+}
+
+// Takes the window's snapshot as every tick does and makes it g_windowSnapshot; the owner deletes
+// it.
+inline BitmapHandle UseSnapshotOf(win::HWND window) {
+    win::HBITMAP snapshot = nullptr;
+    EXPECT_TRUE(RecaptureWindow(window, snapshot));
+    g_windowSnapshot = snapshot;
+    return BitmapHandle(snapshot);
 }
 
 class DesktopTest : public testing::Test {

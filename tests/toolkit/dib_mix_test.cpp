@@ -66,23 +66,32 @@ TEST(DibMix, XorWithToleranceBlanksChannelsThatAgree) {
 }
 
 TEST(DibMix, ChannelOperations) {
-    EXPECT_EQ(Single({200, 10, 0}, {100, 10, 0}, DibImage::OpAdd), (Bgr{255, 20, 0}));
-    EXPECT_EQ(Single({100, 30, 9}, {200, 10, 9}, DibImage::OpSub), (Bgr{0, 20, 0}));
-    EXPECT_EQ(Single({0xF0, 0x0F, 0xFF}, {0x3C, 0x3C, 0x00}, DibImage::OpAnd),
-              (Bgr{0x30, 0x0C, 0}));
-    EXPECT_EQ(Single({0xF0, 0x0F, 0x00}, {0x3C, 0x3C, 0x00}, DibImage::OpOr), (Bgr{0xFC, 0x3F, 0}));
-    // The transparent colour of an image the program makes is black.
-    EXPECT_EQ(Single({1, 2, 3}, {0, 0, 0}, DibImage::OpMask), (Bgr{0, 0, 0}));
-    EXPECT_EQ(Single({1, 2, 3}, {0, 0, 1}, DibImage::OpMask), (Bgr{1, 2, 3}));
-    EXPECT_EQ(Single({0, 0, 0}, {4, 5, 6}, DibImage::OpSrcCopy), (Bgr{4, 5, 6}));
-    EXPECT_EQ(Single({1, 0, 0}, {4, 5, 6}, DibImage::OpSrcCopy), (Bgr{1, 0, 0}));
-    EXPECT_EQ(Single({1, 2, 3}, {0, 0, 0}, DibImage::OpDstCopy), (Bgr{1, 2, 3}));
-    EXPECT_EQ(Single({1, 2, 3}, {4, 5, 6}, DibImage::OpDstCopy), (Bgr{4, 5, 6}));
-    EXPECT_EQ(Single({0, 0, 0}, {80, 90, 100}, DibImage::OpSrcBlend), (Bgr{80, 90, 100}));
-    // d = 3: 3 * 3 / 16 + 160 * 13 / 16 = 130.5625
-    EXPECT_EQ(Single({3, 3, 3}, {160, 160, 160}, DibImage::OpSrcBlend), (Bgr{130, 130, 130}));
-    EXPECT_EQ(Single({60, 0, 0}, {160, 160, 160}, DibImage::OpSrcBlend), (Bgr{60, 0, 0}));
-    EXPECT_EQ(Single({1, 2, 3}, {4, 5, 6}, DibImage::OpScreen), (Bgr{4, 5, 6}));
+    struct Case {
+        Bgr first, second;
+        int operation;
+        Bgr expected;
+    } cases[] = {
+        {{200, 10, 0}, {100, 10, 0}, DibImage::OpAdd, {255, 20, 0}},
+        {{100, 30, 9}, {200, 10, 9}, DibImage::OpSub, {0, 20, 0}},
+        {{0xF0, 0x0F, 0xFF}, {0x3C, 0x3C, 0x00}, DibImage::OpAnd, {0x30, 0x0C, 0}},
+        {{0xF0, 0x0F, 0x00}, {0x3C, 0x3C, 0x00}, DibImage::OpOr, {0xFC, 0x3F, 0}},
+        // The transparent colour of an image the program makes is black.
+        {{1, 2, 3}, {0, 0, 0}, DibImage::OpMask, {0, 0, 0}},
+        {{1, 2, 3}, {0, 0, 1}, DibImage::OpMask, {1, 2, 3}},
+        {{0, 0, 0}, {4, 5, 6}, DibImage::OpSrcCopy, {4, 5, 6}},
+        {{1, 0, 0}, {4, 5, 6}, DibImage::OpSrcCopy, {1, 0, 0}},
+        {{1, 2, 3}, {0, 0, 0}, DibImage::OpDstCopy, {1, 2, 3}},
+        {{1, 2, 3}, {4, 5, 6}, DibImage::OpDstCopy, {4, 5, 6}},
+        {{0, 0, 0}, {80, 90, 100}, DibImage::OpSrcBlend, {80, 90, 100}},
+        // d = 3: 3 * 3 / 16 + 160 * 13 / 16 = 130.5625
+        {{3, 3, 3}, {160, 160, 160}, DibImage::OpSrcBlend, {130, 130, 130}},
+        {{60, 0, 0}, {160, 160, 160}, DibImage::OpSrcBlend, {60, 0, 0}},
+        {{1, 2, 3}, {4, 5, 6}, DibImage::OpScreen, {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Single(c.first, c.second, c.operation), c.expected)
+            << "operation " << c.operation;
+    }
 }
 
 TEST(DibMix, ScreenWeighsBySecondAlpha) {

@@ -67,21 +67,19 @@ TEST(GlyphSignature, ScoreIsCommonInkOverTheLargerInkTruncated) {
     EXPECT_EQ(ScoreOverlap({0, 0, 0}), 0) << "no ink on either side";
 }
 
+// Learning mode asks for a perfect match.
 TEST(GlyphSignature, ThresholdAcceptsSeventyFiveAndRefusesSeventyFour) {
+    struct Case {
+        int templateInk;
+        bool learning;
+        char read;
+    } cases[] = {{75, false, '5'}, {74, false, '.'}, {99, true, '.'}, {100, true, '5'}};
     const auto glyph = Glyph({Row(100, 102)});
-    EXPECT_EQ(
-        RecogniseSignature(glyph, Table(75, {WithCode(Glyph({Row(75, 102)}), -5)}), 3000, false),
-        '5');
-    EXPECT_EQ(
-        RecogniseSignature(glyph, Table(75, {WithCode(Glyph({Row(74, 102)}), -5)}), 3000, false),
-        '.');
-    // Learning mode asks for a perfect match.
-    EXPECT_EQ(
-        RecogniseSignature(glyph, Table(75, {WithCode(Glyph({Row(99, 102)}), -5)}), 3000, true),
-        '.');
-    EXPECT_EQ(
-        RecogniseSignature(glyph, Table(75, {WithCode(Glyph({Row(100, 102)}), -5)}), 3000, true),
-        '5');
+    for (const Case& c : cases) {
+        const auto table = Table(75, {WithCode(Glyph({Row(c.templateInk, 102)}), -5)});
+        EXPECT_EQ(RecogniseSignature(glyph, table, 3000, c.learning), c.read)
+            << c.templateInk << (c.learning ? " learning" : "");
+    }
 }
 
 TEST(GlyphSignature, BestScoreWinsAndTiesKeepTheEarlierTemplate) {

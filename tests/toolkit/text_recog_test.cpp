@@ -14,7 +14,6 @@
 #include "toolkit/debug_log.h"
 #include "toolkit/gdi_handles.h"
 #include "toolkit/glyph_decoder.h"
-#include "toolkit/recapture.h"
 #include "toolkit/text_recog.h"
 
 namespace {
@@ -244,10 +243,7 @@ TEST_F(TextRecogTest, ReadsFromTheGameWindowSnapshot) {
     Picture page(200, 120, colours.background);
     page.Paste(Paint(GlyphTextRows(2004, 13, "86420"), colours, 0), 61, 40);
     PictureWindow window(300, 200, page);
-    win::HBITMAP snapshot = nullptr;
-    ASSERT_TRUE(RecaptureWindow(window.handle(), snapshot));
-    const BitmapHandle owner(snapshot);
-    g_windowSnapshot = snapshot;
+    const BitmapHandle snapshot = UseSnapshotOf(window.handle());
     TextRecog reader;
     reader.Setup(window.handle(), 100, 60, 2004);
     EXPECT_EQ(ParseDigits(reader.ReadText({55, 35, 150, 60}, colours.ink, colours.background, false,

@@ -2,15 +2,27 @@
 
 #include <string>
 
-#include "sim/pixel_font.h"
+#include "toolkit/glyph_decoder.h"
 
 namespace sim {
 
-void DrawFigures(Image& image, const Box& rect, int value, int /*fontSet*/, win::COLORREF ink,
+void DrawFigures(Image& image, const Box& rect, int value, int fontSet, win::COLORREF ink,
                  win::COLORREF background) {
     FillBox(image, rect, background);
-    const int top = rect.top + (rect.Height() - kFontHeight) / 2;
-    DrawText(image, rect.left + 3, top, std::to_string(value), ink);
+    const std::vector<int> sizes = FontSizes(fontSet);
+    if (sizes.empty()) return;
+    // The largest figures the reader knows; each brings its own blank side columns.
+    const std::vector<std::string> rows =
+        GlyphTextRows(fontSet, sizes.front(), std::to_string(value));
+    const int top = rect.top + (rect.Height() - static_cast<int>(rows.size())) / 2;
+    for (size_t y = 0; y < rows.size(); ++y) {
+        for (size_t x = 0; x < rows[y].size(); ++x) {
+            if (rows[y][x] != '#') continue;
+            const int px = rect.left + 2 + static_cast<int>(x);
+            const int py = top + static_cast<int>(y);
+            if (rect.Contains(px, py)) SetPixel(image, px, py, ink);
+        }
+    }
 }
 
 }  // namespace sim

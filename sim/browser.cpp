@@ -77,8 +77,9 @@ Browser::Browser(Game game, BrowserOptions options)
     : game_(std::move(game)), options_(std::move(options)), zoom_(options_.zoom) {
     if (!(zoom_ > 0.1)) zoom_ = 1.0;
     const Classes classes = ClassesOf(options_.kind);
-    Register(classes.frame, FrameProc);
-    Register(classes.page, PageProc);
+    // One procedure serves both windows: Firefox gives them the same class.
+    Register(classes.frame, Proc);
+    Register(classes.page, Proc);
 
     win::RECT outer{0, 0, options_.pageWidth, kBrowserBarHeight + options_.pageHeight};
     win::AdjustWindowRectEx(&outer, kFrameStyle, win::FALSE, 0);
@@ -201,60 +202,60 @@ void Browser::PaintPage(win::HWND window) {
     win::EndPaint(window, &paint);
 }
 
-win::LRESULT Browser::FrameProc(win::HWND window, win::UINT message, win::WPARAM wParam,
-                                win::LPARAM lParam) {
+win::LRESULT Browser::Proc(win::HWND window, win::UINT message, win::WPARAM wParam,
+                           win::LPARAM lParam) {
     Browser* browser = From(window);
-    if (browser) {
-        switch (message) {
-            case win::WM_PAINT:
-                browser->PaintFrame(window);
-                return 0;
-            case win::WM_ERASEBKGND:
-                return 1;
-            case win::WM_SIZE:
-                browser->LayOutPage();
-                return 0;
-            case win::WM_KEYDOWN:
-                if (browser->HandleKey(wParam)) return 0;
-                break;
-            default:
-                break;
-        }
+    if (!browser) return win::DefWindowProcA(window, message, wParam, lParam);
+    return window == browser->page_ ? browser->PageMessage(window, message, wParam, lParam)
+                                    : browser->FrameMessage(window, message, wParam, lParam);
+}
+
+win::LRESULT Browser::FrameMessage(win::HWND window, win::UINT message, win::WPARAM wParam,
+                                   win::LPARAM lParam) {
+    switch (message) {
+        case win::WM_PAINT:
+            PaintFrame(window);
+            return 0;
+        case win::WM_ERASEBKGND:
+            return 1;
+        case win::WM_SIZE:
+            LayOutPage();
+            return 0;
+        case win::WM_KEYDOWN:
+            if (HandleKey(wParam)) return 0;
+            break;
+        default:
+            break;
     }
     return win::DefWindowProcA(window, message, wParam, lParam);
 }
 
-win::LRESULT Browser::PageProc(win::HWND window, win::UINT message, win::WPARAM wParam,
-                               win::LPARAM lParam) {
-    Browser* browser = From(window);
-    if (browser) {
-        switch (message) {
-            case win::WM_PAINT:
-                browser->PaintPage(window);
-                return 0;
-            case win::WM_ERASEBKGND:
-                return 1;
-            case win::WM_LBUTTONDOWN: {
-                const win::POINT p =
-                    browser->PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam));
-                browser->game_.MoveCursor(p);
-                browser->game_.Click(p);
-                browser->Refresh();
-                return 0;
-            }
-            case win::WM_MOUSEMOVE: {
-                const std::vector<int> before = HoveredFlags(browser->game_);
-                browser->game_.MoveCursor(
-                    browser->PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)));
-                if (HoveredFlags(browser->game_) != before) browser->Refresh();
-                return 0;
-            }
-            case win::WM_KEYDOWN:
-                if (browser->HandleKey(wParam)) return 0;
-                break;
-            default:
-                break;
+win::LRESULT Browser::PageMessage(win::HWND window, win::UINT message, win::WPARAM wParam,
+                                  win::LPARAM lParam) {
+    switch (message) {
+        case win::WM_PAINT:
+            PaintPage(window);
+            return 0;
+        case win::WM_ERASEBKGND:
+            return 1;
+        case win::WM_LBUTTONDOWN: {
+            const win::POINT p = PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam));
+            game_.MoveCursor(p);
+            game_.Click(p);
+            Refresh();
+            return 0;
         }
+        case win::WM_MOUSEMOVE: {
+            const std::vector<int> before = HoveredFlags(game_);
+            game_.MoveCursor(PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)));
+            if (HoveredFlags(game_) != before) Refresh();
+            return 0;
+        }
+        case win::WM_KEYDOWN:
+            if (HandleKey(wParam)) return 0;
+            break;
+        default:
+            break;
     }
     return win::DefWindowProcA(window, message, wParam, lParam);
 }

@@ -58,8 +58,9 @@ class Browser {
     void Refresh();
 
   private:
-    static win::LRESULT FrameProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
-    static win::LRESULT PageProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+    static win::LRESULT Proc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+    win::LRESULT FrameMessage(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+    win::LRESULT PageMessage(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     bool HandleKey(win::WPARAM key);
     void LayOutPage();
     void PaintFrame(win::HWND window);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop.h"
-#include "resources/bitmap_registry.h"
+#include "reader_fixture.h"
 #include "sim/browser.h"
 #include "sim/decoys.h"
 #include "toolkit/message_wait.h"
@@ -14,13 +14,16 @@ using sim::BrowserKind;
 using sim::BrowserOptions;
 using sim::Game;
 
-class BrowserTest : public ::testing::Test {
+class BrowserTest : public ReaderTest {
   protected:
-    void SetUp() override {
-        desktop::Reset();
-        resources::Install();
+    // The reader's snapshot of the browser window; returns the window's width.
+    int Snap(const Browser& browser) {
+        PumpMessages();
+        reader_model::TakeSnapshot(browser.Window());
+        win::RECT outer{};
+        win::GetWindowRect(browser.Window(), &outer);
+        return outer.right - outer.left;
     }
-    void TearDown() override { desktop::Reset(); }
 };
 
 std::string ClassOf(win::HWND window) {
@@ -35,18 +38,29 @@ std::string TitleOf(win::HWND window) {
     return text;
 }
 
-// The screen's pixels of the page at zoom 1 against the game's own drawing.
-bool PageOnScreenIs(const Browser& browser, const sim::Image& expected) {
+// The screen's pixels of the page against the game's own drawing, scaled by the zoom.
+bool PageOnScreenIs(const Browser& browser, const sim::Image& expected, double zoom) {
     const win::POINT origin = browser.GameToScreen({0, 0});
-    for (int y = 0; y < expected.height; y += 3) {
-        for (int x = 0; x < expected.width; x += 3) {
-            if (desktop::ScreenPixel(origin.x + x, origin.y + y) !=
-                expected.pixels[static_cast<size_t>(y) * expected.width + x]) {
-                return false;
-            }
+    for (int y = 0; y < 560; y += 7) {
+        for (int x = 0; x < 800; x += 7) {
+            const win::COLORREF want =
+                sim::PixelAt(expected, static_cast<int>(x / zoom), static_cast<int>(y / zoom));
+            if (desktop::ScreenPixel(origin.x + x, origin.y + y) != want) return false;
         }
     }
     return true;
+}
+
+void PressCtrlZero() {
+    const win::WORD keys[] = {win::VK_CONTROL, '0', '0', win::VK_CONTROL};
+    for (int i = 0; i < 4; ++i) {
+        win::INPUT input{};
+        input.type = win::INPUT_KEYBOARD;
+        input.ki.wVk = keys[i];
+        input.ki.dwFlags = i >= 2 ? win::KEYEVENTF_KEYUP : 0;
+        win::SendInput(1, &input, sizeof input);
+    }
+    PumpMessages();
 }
 
 TEST_F(BrowserTest, ChromeShowsTheGameBelowItsBar) {
@@ -59,7 +73,221 @@ TEST_F(BrowserTest, ChromeShowsTheGameBelowItsBar) {
     EXPECT_EQ(browser.PageSize().cx, 848);
     EXPECT_EQ(browser.PageSize().cy, 600);
     EXPECT_GE(browser.PageOrigin().y, sim::kBrowserBarHeight);
-    EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render()));
+    EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render(), 1.0));
+}
+
+TEST_F(BrowserTest, EachBrowserHasItsClassesAndEdgeItsTitledCoreWindow) {
+    const std::pair<BrowserKind, const char*> kinds[] = {
+        {BrowserKind::InternetExplorer, "IEFrame"},
+        {BrowserKind::Firefox, "MozillaWindowClass"},
+        {BrowserKind::Edge, "ApplicationFrameWindow"}};
+    for (const auto& [kind, frameClass] : kinds) {
+        BrowserOptions options;
+        options.kind = kind;
+        Browser browser(Game::DefaultFlow(), options);
+        EXPECT_EQ(ClassOf(browser.Window()), frameClass);
+        EXPECT_EQ(win::GetParent(browser.Page()), browser.Window());
+        if (kind == BrowserKind::Edge) {
+            EXPECT_EQ(ClassOf(browser.Page()), "Windows.UI.Core.CoreWindow");
+            EXPECT_EQ(TitleOf(browser.Page()), "Microsoft Edge");
+        }
+        PumpMessages();
+        EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render(), 1.0)) << frameClass;
+    }
+}
+
+TEST_F(BrowserTest, ZoomScalesThePageUntilCtrlZero) {
+    BrowserOptions options;
+    options.zoom = 1.25;
+    Browser browser(Game::DefaultFlow(), options);
+    PumpMessages();
+    sim::Image viewport =
+        sim::MakeImage(static_cast<int>(848 / 1.25), static_cast<int>(600 / 1.25), 0);
+    browser.GetGame().Render(viewport);
+    EXPECT_TRUE(PageOnScreenIs(browser, viewport, 1.25));
+    // A click lands where the zoomed page shows the button.
+    const sim::ButtonView play = *browser.GetGame().Button(1);
+    const win::POINT p = browser.GameToWindow({play.hit.left + 3, play.hit.top + 3});
+    ClickInRectOnce(browser.Window(), {p.x, p.y, p.x + 1, p.y + 1}, kPrimaryButton, true, 20, 0);
+    PumpMessages();
+    EXPECT_EQ(browser.GetGame().SceneIndex(), 1);
+
+    PressCtrlZero();
+    EXPECT_EQ(browser.Zoom(), 1.0);
+    EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render(), 1.0));
+}
+
+TEST_F(BrowserTest, ZeroWithoutCtrlLeavesTheZoom) {
+    BrowserOptions options;
+    options.zoom = 0.9;
+    Browser browser(Game::DefaultFlow(), options);
+    win::INPUT input{};
+    input.type = win::INPUT_KEYBOARD;
+    input.ki.wVk = '0';
+    win::SendInput(1, &input, sizeof input);
+    PumpMessages();
+    EXPECT_EQ(browser.Zoom(), 0.9);
+}
+
+// The reader's resize, as it computes it from the window and the page rectangles.
+void ResizeLikeTheReader(const Browser& browser) {
+    win::RECT f{}, p{};
+    win::GetWindowRect(browser.Window(), &f);
+    win::GetWindowRect(browser.Page(), &p);
+    int width = (f.right - f.left) - (p.right - p.left) + 848;
+    int height = f.bottom - f.top;
+    if (p.bottom - p.top != 600) {
+        height = (f.bottom - f.top) - (p.bottom - p.top) + 600;
+        width += 5;
+    } else if (p.right - p.left == 848) {
+        return;
+    }
+    win::SetWindowPos(browser.Window(), nullptr, 0, 0, width, height,
+                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOOWNERZORDER);
+}
+
+TEST_F(BrowserTest, ResizingTheWindowResizesThePageAndTheEdgeMarkStaysInTheStrip) {
+    BrowserOptions options;
+    options.pageWidth = 930;
+    options.pageHeight = 655;
+    Browser browser(Game::DefaultFlow(), options);
+    for (int tick = 0; tick < 3; ++tick) {
+        const int width = Snap(browser);
+        const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
+        ASSERT_TRUE(mark.has_value()) << tick;
+        EXPECT_EQ(mark->y, browser.PageOrigin().y + 80);
+        ResizeLikeTheReader(browser);
+    }
+    PumpMessages();
+    EXPECT_EQ(browser.PageSize().cx, 848);
+    EXPECT_EQ(browser.PageSize().cy, 600);
+    EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render(), 1.0));
+}
+
+TEST_F(BrowserTest, EdgeMarkSitsFiveHundredTwentyAboveAPageOfTheGamesHeight) {
+    BrowserOptions options;
+    options.kind = BrowserKind::Edge;
+    options.pageHeight = 640;
+    Browser browser(Game::DefaultFlow(), options);
+    const int width = Snap(browser);
+    const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
+    ASSERT_TRUE(mark.has_value());
+    win::RECT f{}, c{};
+    win::GetWindowRect(browser.Window(), &f);
+    win::GetWindowRect(browser.Page(), &c);
+    // The reader's target page height for Edge.
+    EXPECT_EQ(mark->y + f.top - c.top + 520, 600);
+}
+
+// Clicks with the program's own click function on the rectangle the reader's probe leaves.
+TEST_F(BrowserTest, ClickingEachProbedButtonMovesTheGameAsTheSceneListSays) {
+    const std::vector<sim::Scene> round = Game::DefaultRound(7);
+    Browser browser{Game(round, true)};
+    for (size_t i = 0; i < round.size(); ++i) {
+        browser.GetGame().GoTo(static_cast<int>(i));
+        browser.Refresh();
+        const int width = Snap(browser);
+        const reader_model::Location where =
+            reader_model::Locate(kGameWindow, {0, 0, width - 1, 900});
+        ASSERT_EQ(where.state, round[i].state);
+        for (int flag : reader_model::ProbedFlags(where.state)) {
+            if (flag == 21) continue;
+            const reader_model::ProbeResult seen =
+                reader_model::Probe(kGameWindow, flag, where.anchor);
+            if (!seen.shown) continue;
+            const sim::Box r = seen.rect;
+            ASSERT_TRUE(ClickInRectOnce(browser.Window(), {r.left, r.top, r.right, r.bottom},
+                                        kPrimaryButton, true, 20, 0));
+            PumpMessages();
+            const int target = round[i].next.at(flag);
+            EXPECT_EQ(browser.GetGame().SceneIndex(), target == sim::kNextRound ? 0 : target)
+                << "scene " << i << " flag " << flag;
+            browser.GetGame().GoTo(static_cast<int>(i));
+            browser.Refresh();
+            Snap(browser);
+        }
+    }
+}
+
+TEST_F(BrowserTest, ClickedObjectsAndDifferencesAreFound) {
+    sim::Scene objects;
+    objects.state = 11;
+    sim::Scene differences;
+    differences.state = 9;
+    Browser browser(Game({objects, differences}));
+    PumpMessages();
+    const sim::Box box = browser.GetGame().Objects()[3].box;
+    const win::POINT p = browser.GameToWindow({box.left + 2, box.top + 2});
+    ClickInRectOnce(browser.Window(), {p.x - 3, p.y - 3, p.x + 3, p.y + 3}, kPrimaryButton, true,
+                    20, 0);
+    PumpMessages();
+    EXPECT_TRUE(browser.GetGame().Objects()[3].found);
+    EXPECT_EQ(browser.GetGame().FoundCount(), 1);
+
+    browser.GetGame().GoTo(1);
+    browser.Refresh();
+    const int width = Snap(browser);
+    const reader_model::Location where = reader_model::Locate(kGameWindow, {0, 0, width - 1, 900});
+    ASSERT_EQ(where.state, 9);
+    const std::vector<win::POINT> points = reader_model::FindDifferences(kGameWindow, where.anchor);
+    ASSERT_EQ(points.size(), browser.GetGame().Differences().size());
+    for (const win::POINT& q : points) {
+        ClickInRectOnce(browser.Window(), {q.x - 1, q.y - 1, q.x + 1, q.y + 1}, kPrimaryButton,
+                        false, 0, 0);
+        PumpMessages();
+    }
+    EXPECT_TRUE(browser.GetGame().Complete());
+    EXPECT_TRUE(browser.GetGame().Button(3).has_value());
+}
+
+TEST_F(BrowserTest, HoveringAButtonShowsItsHoverFace) {
+    sim::Scene scene;
+    scene.state = 13;
+    Browser browser(Game({scene}));
+    const sim::ButtonView go = *browser.GetGame().Button(0);
+    const win::POINT p = browser.GameToWindow(go.centre);
+    MoveMouseInWindow(browser.Window(), {p.x, p.y}, false, 0);
+    Snap(browser);
+    const reader_model::ProbeResult seen =
+        reader_model::Probe(kGameWindow, 0, browser.GameToWindow(browser.GetGame().Anchor()));
+    EXPECT_TRUE(seen.shown);
+    EXPECT_EQ(seen.templateId, 175);
+}
+
+TEST_F(BrowserTest, DecoyWindowsAreWhatTheyClaim) {
+    const auto taskbar = sim::MakeTaskbar();
+    EXPECT_EQ(ClassOf(taskbar->Handle()), "Shell_TrayWnd");
+    const auto dialog = sim::MakeDialogDecoy(300, 100);
+    EXPECT_EQ(ClassOf(dialog->Handle()), "#32770");
+    const auto small = sim::MakeSmallBrowser(100, 100);
+    win::RECT r{};
+    win::GetWindowRect(small->Handle(), &r);
+    EXPECT_EQ(r.right - r.left, 450);
+    EXPECT_EQ(r.bottom - r.top, 400);
+    const auto buttons = sim::MakeButtonHost(50, 50);
+    EXPECT_NE(ClassOf(buttons->Handle()).find("Button"), std::string::npos);
+
+    BrowserOptions hidden;
+    hidden.visible = false;
+    Browser invisible(Game::DefaultFlow(), hidden);
+    EXPECT_FALSE(win::IsWindowVisible(invisible.Window()));
+    BrowserOptions minimised;
+    minimised.minimized = true;
+    Browser iconic(Game::DefaultFlow(), minimised);
+    EXPECT_TRUE(win::IsIconic(iconic.Window()));
+    BrowserOptions untitled;
+    untitled.title = "";
+    Browser nameless(Game::DefaultFlow(), untitled);
+    EXPECT_EQ(win::GetWindowTextLengthA(nameless.Window()), 0);
+    BrowserOptions store;
+    store.title = "Quorle - Microsoft Store";
+    Browser shop(Game::DefaultFlow(), store);
+    EXPECT_NE(TitleOf(shop.Window()).find("Microsoft Store"), std::string::npos);
+
+    Browser game(Game::DefaultFlow());
+    const win::POINT anchor = game.GameToScreen(game.GetGame().Anchor());
+    const auto cover = sim::MakeCover(anchor);
+    EXPECT_EQ(win::WindowFromPoint(anchor), cover->Handle());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/window_frame.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "desktop/rect_math.h"
 
@@ -52,9 +53,12 @@ void RebuildSurface(Window& window, win::COLORREF fill) {
     auto fresh = NewDeviceBitmap(width, height, 32);
     if (!fresh) return;
     Fill(*fresh, {0, 0, width, height}, fill);
-    for (int y = 0; y < std::min(height, window.surface.height); ++y)
-        for (int x = 0; x < std::min(width, window.surface.width); ++x)
-            fresh->Set(x, y, window.surface.Get(x, y));
+    int keepWidth = std::min(width, window.surface.width);
+    std::vector<win::COLORREF> run(static_cast<std::size_t>(std::max(0, keepWidth)));
+    for (int y = 0; y < std::min(height, window.surface.height) && keepWidth > 0; ++y) {
+        window.surface.GetRun(0, y, keepWidth, run.data());
+        fresh->SetRun(0, y, keepWidth, run.data());
+    }
     window.surface = std::move(*fresh);
     PaintFrame(window);
 }

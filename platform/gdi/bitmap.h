@@ -31,6 +31,12 @@ struct Bitmap : Object {
     void Set(int x, int y, win::COLORREF color) {
         WriteColor(Row(y), bitsPerPixel, x, color, palette);
     }
+    void GetRun(int x, int y, int count, win::COLORREF* out) const {
+        ReadRun(Row(y), bitsPerPixel, x, count, palette, out);
+    }
+    void SetRun(int x, int y, int count, const win::COLORREF* colors) {
+        WriteRun(Row(y), bitsPerPixel, x, count, colors, palette);
+    }
 
   private:
     std::size_t RowOffset(int y) const {

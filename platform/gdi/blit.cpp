@@ -1,4 +1,5 @@
 #include <optional>
+#include <vector>
 
 #include "desktop/rect_math.h"
 #include "gdi/dc_access.h"
@@ -63,22 +64,34 @@ win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src,
     bool destMono = target->bitmap->Monochrome();
     win::RECT area = Intersect(
         Offset({x, y, x + width, y + height}, target->originX, target->originY), target->clip);
+    if (IsEmpty(area)) return win::TRUE;
+    const bool readsDest = UsesSource(rop) && rop != win::SRCCOPY;
+    const bool straightCopy = rop == win::SRCCOPY && srcWidth == width && srcHeight == height &&
+                              source.monochrome == destMono;
+    std::vector<win::COLORREF> row(static_cast<std::size_t>(Width(area)));
+    std::vector<win::COLORREF> under(readsDest ? row.size() : 0);
+    // Source columns of the destination columns, nearest neighbour.
+    std::vector<int> columns(row.size());
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        std::int64_t i = area.left + static_cast<std::int64_t>(k) - target->originX - x;
+        columns[k] = static_cast<int>((2 * i + 1) * srcWidth / (2 * std::int64_t{width}));
+    }
     for (int by = area.top; by < area.bottom; ++by) {
-        int j = by - target->originY - y;
-        int sj = static_cast<int>((2 * static_cast<std::int64_t>(j) + 1) * srcHeight /
-                                  (2 * std::int64_t{height}));
-        for (int bx = area.left; bx < area.right; ++bx) {
-            int i = bx - target->originX - x;
-            win::COLORREF s = 0;
-            if (srcDc) {
-                int si = static_cast<int>((2 * static_cast<std::int64_t>(i) + 1) * srcWidth /
-                                          (2 * std::int64_t{width}));
-                s = Convert(source.At(si, sj), source.monochrome, *srcDc, destMono, *destDc);
-            }
-            win::COLORREF d =
-                rop == win::SRCCOPY || !UsesSource(rop) ? 0 : target->bitmap->Get(bx, by);
-            target->bitmap->Set(bx, by, *Apply(rop, s, d));
+        std::int64_t j = by - target->originY - y;
+        int sj = static_cast<int>((2 * j + 1) * srcHeight / (2 * std::int64_t{height}));
+        if (straightCopy) {
+            target->bitmap->SetRun(area.left, by, Width(area), &source.At(columns[0], sj));
+            continue;
         }
+        if (readsDest) target->bitmap->GetRun(area.left, by, Width(area), under.data());
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            win::COLORREF s = 0;
+            if (srcDc)
+                s = Convert(source.At(columns[k], sj), source.monochrome, *srcDc, destMono,
+                            *destDc);
+            row[k] = *Apply(rop, s, readsDest ? under[k] : 0);
+        }
+        target->bitmap->SetRun(area.left, by, Width(area), row.data());
     }
     return win::TRUE;
 }

@@ -1,5 +1,7 @@
 #include "gdi/dc_access.h"
 
+#include <algorithm>
+
 #include "desktop/compositor.h"
 #include "desktop/rect_math.h"
 #include "desktop/window_frame.h"
@@ -78,9 +80,9 @@ PixelArea ReadArea(const State& state, const Dc& dc, const win::RECT& area) {
         out.monochrome = bitmap->Monochrome();
         win::RECT inside = Intersect(area, {0, 0, bitmap->width, bitmap->height});
         for (int y = inside.top; y < inside.bottom; ++y)
-            for (int x = inside.left; x < inside.right; ++x)
-                out.pixels[static_cast<std::size_t>(y - area.top) * out.width +
-                           static_cast<std::size_t>(x - area.left)] = bitmap->Get(x, y);
+            bitmap->GetRun(inside.left, y, Width(inside),
+                           out.pixels.data() + static_cast<std::size_t>(y - area.top) * out.width +
+                               static_cast<std::size_t>(inside.left - area.left));
         return out;
     }
     auto view = ScreenViewOf(state, dc);
@@ -88,13 +90,14 @@ PixelArea ReadArea(const State& state, const Dc& dc, const win::RECT& area) {
     win::RECT onScreen = Intersect(Offset(area, view->originX, view->originY), view->visible);
     if (IsEmpty(onScreen)) return out;
     std::vector<win::COLORREF> composite = Compose(state, onScreen);
-    int width = Width(onScreen);
+    auto width = static_cast<std::size_t>(Width(onScreen));
     for (int y = onScreen.top; y < onScreen.bottom; ++y)
-        for (int x = onScreen.left; x < onScreen.right; ++x)
-            out.pixels[static_cast<std::size_t>(y - view->originY - area.top) * out.width +
-                       static_cast<std::size_t>(x - view->originX - area.left)] =
-                composite[static_cast<std::size_t>(y - onScreen.top) * width +
-                          static_cast<std::size_t>(x - onScreen.left)];
+        std::copy_n(composite.begin() + static_cast<std::ptrdiff_t>((y - onScreen.top) * width),
+                    width,
+                    out.pixels.begin() +
+                        static_cast<std::ptrdiff_t>(
+                            static_cast<std::size_t>(y - view->originY - area.top) * out.width +
+                            static_cast<std::size_t>(onScreen.left - view->originX - area.left)));
     return out;
 }
 

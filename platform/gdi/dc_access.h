@@ -31,7 +31,7 @@ struct PixelArea {
     int height = 0;
     bool monochrome = false;
     std::vector<win::COLORREF> pixels;
-    win::COLORREF At(int x, int y) const {
+    const win::COLORREF& At(int x, int y) const {
         return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                       static_cast<std::size_t>(x)];
     }

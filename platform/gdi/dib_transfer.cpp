@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace desktop::detail {
 
@@ -20,11 +21,11 @@ int CopyDibToBitmap(const DibLayout& layout, const win::BYTE* bits, int start, i
                     Bitmap& bitmap) {
     int first = FirstRow(start, layout.height);
     int end = EndRow(start, lines, layout.height);
+    std::vector<win::COLORREF> colors(static_cast<std::size_t>(layout.width));
     for (int stored = first; stored < end; ++stored) {
         const win::BYTE* row = bits + (stored - start) * layout.stride;
-        int y = layout.PictureRow(stored);
-        for (int x = 0; x < layout.width; ++x)
-            bitmap.Set(x, y, ReadColor(row, layout.bitsPerPixel, x, layout.palette));
+        ReadRun(row, layout.bitsPerPixel, 0, layout.width, layout.palette, colors.data());
+        bitmap.SetRun(0, layout.PictureRow(stored), layout.width, colors.data());
     }
     return std::max(0, end - first);
 }
@@ -33,12 +34,12 @@ int CopyBitmapToDib(const Bitmap& bitmap, const DibLayout& layout, int start, in
                     win::BYTE* bits) {
     int first = FirstRow(start, layout.height);
     int end = EndRow(start, lines, layout.height);
+    std::vector<win::COLORREF> colors(static_cast<std::size_t>(layout.width));
     for (int stored = first; stored < end; ++stored) {
         win::BYTE* row = bits + (stored - start) * layout.stride;
         std::memset(row, 0, static_cast<std::size_t>(layout.stride));
-        int y = layout.PictureRow(stored);
-        for (int x = 0; x < layout.width; ++x)
-            WriteColor(row, layout.bitsPerPixel, x, bitmap.Get(x, y), layout.palette);
+        bitmap.GetRun(0, layout.PictureRow(stored), layout.width, colors.data());
+        WriteRun(row, layout.bitsPerPixel, 0, layout.width, colors.data(), layout.palette);
     }
     return std::max(0, end - first);
 }

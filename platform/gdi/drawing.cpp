@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <vector>
 
 #include "desktop/rect_math.h"
 #include "gdi/dc_access.h"

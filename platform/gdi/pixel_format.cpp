@@ -97,4 +97,44 @@ void WriteColor(win::BYTE* row, int bitsPerPixel, int x, win::COLORREF color,
     WriteIndex(row, bitsPerPixel, x, static_cast<std::uint32_t>(NearestIndex(palette, color)));
 }
 
+void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
+             std::span<const win::RGBQUAD> palette, win::COLORREF* out) {
+    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
+        const int step = bitsPerPixel / 8;
+        const win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * step;
+        for (int i = 0; i < count; ++i, p += step)
+            out[i] = win::RGB(p[2], p[1], p[0]);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = ReadColor(row, bitsPerPixel, x0 + i, palette);
+}
+
+void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::COLORREF* colors,
+              std::span<const win::RGBQUAD> palette) {
+    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
+        const int step = bitsPerPixel / 8;
+        win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * step;
+        for (int i = 0; i < count; ++i, p += step) {
+            p[0] = win::GetBValue(colors[i]);
+            p[1] = win::GetGValue(colors[i]);
+            p[2] = win::GetRValue(colors[i]);
+            if (step == 4) p[3] = 0;
+        }
+        return;
+    }
+    // Runs tend to repeat colours: look each one up once.
+    win::COLORREF last = 0;
+    std::uint32_t lastIndex = 0;
+    bool known = false;
+    for (int i = 0; i < count; ++i) {
+        if (!known || colors[i] != last) {
+            last = colors[i];
+            lastIndex = static_cast<std::uint32_t>(NearestIndex(palette, last));
+            known = true;
+        }
+        WriteIndex(row, bitsPerPixel, x0 + i, lastIndex);
+    }
+}
+
 }  // namespace desktop::detail

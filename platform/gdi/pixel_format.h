@@ -28,4 +28,10 @@ win::COLORREF ReadColor(const win::BYTE* row, int bitsPerPixel, int x,
 void WriteColor(win::BYTE* row, int bitsPerPixel, int x, win::COLORREF color,
                 std::span<const win::RGBQUAD> palette);
 
+// A run of count pixels from column x0 of a packed row.
+void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
+             std::span<const win::RGBQUAD> palette, win::COLORREF* out);
+void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::COLORREF* colors,
+              std::span<const win::RGBQUAD> palette);
+
 }  // namespace desktop::detail

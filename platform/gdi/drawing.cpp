@@ -23,9 +23,10 @@ std::optional<Canvas> CanvasOf(State& state, win::HDC handle) {
 
 void FillArea(const DrawTarget& target, const win::RECT& rect, win::COLORREF color) {
     win::RECT area = Intersect(Offset(rect, target.originX, target.originY), target.clip);
+    if (IsEmpty(area)) return;
+    std::vector<win::COLORREF> run(static_cast<std::size_t>(Width(area)), color);
     for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            target.bitmap->Set(x, y, color);
+        target.bitmap->SetRun(area.left, y, Width(area), run.data());
 }
 
 void Frame(const DrawTarget& target, const win::RECT& r, win::COLORREF color) {

@@ -340,3 +340,83 @@ TEST_F(CaptureTest, LoadBitmapServesAFreshTwentyFourBitCopyPerCall) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every supported DIB format reads back the colours it was written with, through GetDIBits,
+// CreateDIBitmap and SetDIBitsToDevice alike.
+TEST_F(CaptureTest, EveryDibFormatKeepsItsColours) {
+    constexpr int kWidth = 5;
+    constexpr int kHeight = 3;
+    win::HDC screen = win::GetDC(nullptr);
+    for (int bits : {1, 4, 8, 24, 32}) {
+        SCOPED_TRACE(bits);
+        PackedInfo info{Header(kWidth, kHeight, bits), {}};
+        const int entries = bits <= 8 ? 1 << bits : 0;
+        for (int i = 0; i < entries; ++i)
+            info.colors[i] = {static_cast<win::BYTE>(i * 3), static_cast<win::BYTE>(255 - i),
+                              static_cast<win::BYTE>(i * 7 + 1), 0};
+        const int stride = (kWidth * bits + 31) / 32 * 4;
+        std::vector<win::BYTE> packed(static_cast<std::size_t>(stride) * kHeight, 0);
+        std::vector<win::COLORREF> expected;  // top-down
+        for (int y = 0; y < kHeight; ++y) {
+            win::BYTE* row = packed.data() + (kHeight - 1 - y) * stride;  // bottom-up storage
+            for (int x = 0; x < kWidth; ++x) {
+                int value = (x * 7 + y * 3) % (entries ? entries : 256);
+                if (bits == 1) row[x / 8] |= static_cast<win::BYTE>(value << (7 - x % 8));
+                if (bits == 4) row[x / 2] |= static_cast<win::BYTE>(value << (x % 2 ? 0 : 4));
+                if (bits == 8) row[x] = static_cast<win::BYTE>(value);
+                win::COLORREF color = win::RGB(static_cast<win::BYTE>(value), 200,
+                                               static_cast<win::BYTE>(255 - value));
+                if (bits >= 24) {
+                    win::BYTE* p = row + x * (bits / 8);
+                    p[0] = win::GetBValue(color);
+                    p[1] = win::GetGValue(color);
+                    p[2] = win::GetRValue(color);
+                } else {
+                    const win::RGBQUAD& q = info.colors[value];
+                    color = win::RGB(q.rgbRed, q.rgbGreen, q.rgbBlue);
+                }
+                expected.push_back(color);
+            }
+        }
+        auto* asInfo = reinterpret_cast<win::BITMAPINFO*>(&info);
+        void* sectionBits = nullptr;
+        win::HBITMAP section =
+            win::CreateDIBSection(screen, asInfo, win::DIB_RGB_COLORS, &sectionBits, nullptr, 0);
+        ASSERT_NE(section, nullptr);
+        std::copy(packed.begin(), packed.end(), static_cast<win::BYTE*>(sectionBits));
+        win::HBITMAP device = win::CreateDIBitmap(screen, &info.header, win::CBM_INIT,
+                                                  packed.data(), asInfo, win::DIB_RGB_COLORS);
+        ASSERT_NE(device, nullptr);
+        win::HBITMAP target = win::CreateCompatibleBitmap(screen, kWidth, kHeight);
+        win::HDC memory = win::CreateCompatibleDC(screen);
+        win::HGDIOBJ old = win::SelectObject(memory, target);
+        EXPECT_EQ(win::SetDIBitsToDevice(memory, 0, 0, kWidth, kHeight, 0, 0, 0, kHeight,
+                                         packed.data(), asInfo, win::DIB_RGB_COLORS),
+                  kHeight);
+        for (win::HBITMAP bitmap : {section, device, target}) {
+            win::SelectObject(memory, bitmap);
+            std::vector<win::COLORREF> seen;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    seen.push_back(win::GetPixel(memory, x, y));
+            EXPECT_EQ(seen, expected);
+        }
+        win::SelectObject(memory, old);
+        PackedInfo out{Header(kWidth, kHeight, 24), {}};
+        std::vector<win::BYTE> rows(static_cast<std::size_t>(16) * kHeight);
+        ASSERT_EQ(win::GetDIBits(screen, section, 0, kHeight, rows.data(),
+                                 reinterpret_cast<win::BITMAPINFO*>(&out), win::DIB_RGB_COLORS),
+                  kHeight);
+        const win::BYTE* top = rows.data() + 2 * 16;  // bottom-up: the top row comes last
+        EXPECT_EQ(win::RGB(top[2], top[1], top[0]), expected[0]);
+        win::DeleteDC(memory);
+        for (win::HBITMAP bitmap : {section, device, target})
+            win::DeleteObject(bitmap);
+    }
+    win::ReleaseDC(nullptr, screen);
+    EXPECT_EQ(desktop::Live(), desktop::LiveCounts{});
+}
+
+}  // namespace

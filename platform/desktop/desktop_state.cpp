@@ -23,22 +23,6 @@ void CreateDesktopWindow(State& state) {
         static_cast<win::HWND>(state.handles.Add(Kind::Window, std::move(window)));
 }
 
-}  // namespace
-
-bool NoCaseLess::operator()(const std::string& a, const std::string& b) const {
-    return strcasecmp(a.c_str(), b.c_str()) < 0;
-}
-
-std::mutex& Mutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::condition_variable& Changed() {
-    static std::condition_variable changed;
-    return changed;
-}
-
 void Initialize(State& state, const Settings& settings) {
     state.handles.Clear();
     BitmapProvider provider = std::move(state.bitmapProvider);
@@ -60,6 +44,22 @@ void Initialize(State& state, const Settings& settings) {
     CreateStockObjects(state);
     CreateDesktopWindow(state);
     Changed().notify_all();
+}
+
+}  // namespace
+
+bool NoCaseLess::operator()(const std::string& a, const std::string& b) const {
+    return strcasecmp(a.c_str(), b.c_str()) < 0;
+}
+
+std::mutex& Mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::condition_variable& Changed() {
+    static std::condition_variable changed;
+    return changed;
 }
 
 // A desktop that nobody reset yet starts with the defaults on first use.

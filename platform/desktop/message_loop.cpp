@@ -7,7 +7,6 @@
 #include "desktop/state.h"
 #include "desktop/timers.h"
 #include "desktop/window_tree.h"
-#include "win/kernel.h"
 
 namespace desktop::detail {
 

@@ -14,11 +14,11 @@ void LetGo(State& state, void* handle, Kind kind) {
     if (object->deletePending && object->selections <= 0) state.handles.Remove(handle);
 }
 
-win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool released) {
+win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut) {
     auto dc = std::make_unique<Dc>();
     dc->type = type;
     dc->window = window;
-    dc->released = released;
+    dc->handedOut = handedOut;
     if (type == Dc::Type::Memory) dc->bitmap = state.defaultBitmap;
     dc->pen = static_cast<win::HPEN>(state.stockObjects[win::BLACK_PEN]);
     dc->brush = static_cast<win::HBRUSH>(state.stockObjects[win::WHITE_BRUSH]);
@@ -69,7 +69,7 @@ int ReleaseDC(HWND, HDC dc) {
     auto lock = Lock();
     State& state = S();
     const Dc* object = FindDc(state, dc);
-    if (!object || !object->released) return 0;
+    if (!object || !object->handedOut) return 0;
     FreeDc(state, dc);
     return 1;
 }
@@ -88,7 +88,7 @@ BOOL DeleteDC(HDC dc) {
     State& state = S();
     const Dc* object = FindDc(state, dc);
     // A DC that GetDC handed out goes back through ReleaseDC.
-    if (!object || object->released) return FALSE;
+    if (!object || object->handedOut) return FALSE;
     FreeDc(state, dc);
     return TRUE;
 }

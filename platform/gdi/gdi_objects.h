@@ -28,8 +28,8 @@ struct Brush : SelectableObject {
 struct Dc : Object {
     enum class Type { Memory, Window, Client, Screen };
     Type type = Type::Memory;
-    win::HWND window = nullptr;  // Window and Client
-    bool released = false;       // GetDC, GetWindowDC and BeginPaint hand it out; ReleaseDC frees
+    win::HWND window = nullptr;     // Window and Client
+    bool handedOut = false;         // by GetDC, GetWindowDC or BeginPaint: ReleaseDC frees it
     win::HBITMAP bitmap = nullptr;  // Memory only
     win::HPEN pen = nullptr;
     win::HBRUSH brush = nullptr;
@@ -56,7 +56,7 @@ inline Brush* FindBrush(const State& state, const void* handle) {
 
 // The stock objects and the 1 x 1 monochrome bitmap of fresh memory DCs.
 void CreateStockObjects(State& state);
-win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool released);
+win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut);
 // Deselects everything and frees the DC, finishing deletions that waited for it.
 void FreeDc(State& state, win::HDC dc);
 // Bookkeeping of a pen or brush entering or leaving a DC.

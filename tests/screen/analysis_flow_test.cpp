@@ -1,6 +1,7 @@
 // Runs of the simulated game through its screens: every analysed tick reads what the game knows
 // it shows, and the shipped knowledge files name and describe every picture of the default flow.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "screen/hint_state.h"
 #include "screen/screen_regions.h"
 #include "support/geometry_print.h"
+#include "toolkit/capture.h"
 
 namespace {
 
@@ -101,6 +103,7 @@ std::vector<std::pair<int, int>> Sorted(const PointList& points) {
 struct Before {
     ui::CString picture;
     KeyList keys;
+    Rect view;
 };
 
 class AnalysisFlowTest : public AnalysisTest {
@@ -120,7 +123,7 @@ class AnalysisFlowTest : public AnalysisTest {
             GoTo(scene);
             SCOPED_TRACE(testing::Message()
                          << "scene " << scene << ", state " << browser_->GetGame().State());
-            const Before before{g_currentPicture, g_screenKeys};
+            const Before before{g_currentPicture, g_screenKeys, g_viewRect};
             g_hintPoints[0] = {7, 7};
             g_mainTypeList.assign(1, mainType{});
             const FlagString flags = TickUntilLocated();
@@ -157,6 +160,7 @@ class AnalysisFlowTest : public AnalysisTest {
         EXPECT_EQ(g_hintPoints[0], hintsKept ? (Point{7, 7}) : (Point{-1, -1}));
         EXPECT_EQ(g_mainTypeList.size(), state == kHiddenObjects ? 1u : 0u);
 
+        ExpectView(anchor, state, before.view);
         ExpectMarkers(game);
         ExpectDifferences(game);
         if (state == 5 || state == 12) {
@@ -193,6 +197,24 @@ class AnalysisFlowTest : public AnalysisTest {
         }
         KeyList tail(g_screenKeys.begin() + static_cast<long>(line), g_screenKeys.end());
         EXPECT_EQ(tail, glass ? KeyList{"mgnfyglss"} : KeyList{});
+    }
+
+    // The panel shows the picture or the markers of screens 8 to 11; other screens keep it.
+    static void ExpectView(Point anchor, int state, Rect before) {
+        const std::map<int, Rect> areas = {{8, kMapMarkerArea},
+                                           {9, kDifferencePictureRect},
+                                           {10, kDoorMarkerArea},
+                                           {11, kObjectPictureRect}};
+        const auto area = areas.find(state);
+        if (area == areas.end()) {
+            EXPECT_EQ(g_viewRect, before);
+            return;
+        }
+        const Rect view = FromAnchor(anchor, area->second);
+        EXPECT_EQ(g_viewRect, view);
+        const win::SIZE size = GetBitmapSize(g_viewBitmap.get());
+        EXPECT_EQ(size.cx, view.right - view.left + 1);
+        EXPECT_EQ(size.cy, view.bottom - view.top + 1);
     }
 
     void ExpectMarkers(const Game& game) {

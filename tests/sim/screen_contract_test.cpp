@@ -97,15 +97,20 @@ void FinishPictures(Game& game) {
 
 class ScreenContract : public ReaderTest {
   protected:
-    void ExpectReaderSeesGame(const Game& game, const std::string& what) {
+    // The anchor tests run over the whole window, or over the 51 x 51 square the reader keeps
+    // searching once it has found the anchor.
+    void ExpectReaderSeesGame(const Game& game, const std::string& what, bool wholeWindow) {
         SCOPED_TRACE(what);
         const int width = Show(game.Render());
+        const win::POINT a = InWindow(game.Anchor());
+        const sim::Box area = wholeWindow
+                                  ? sim::Box{0, 0, width - 1, kPageOrigin.y + sim::kPageHeight + 5}
+                                  : sim::Box{a.x - 25, a.y - 25, a.x + 25, a.y + 25};
         const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
         ASSERT_TRUE(mark.has_value());
         EXPECT_EQ(mark->x, kPageOrigin.x + 836);
         EXPECT_EQ(mark->y, kPageOrigin.y + 80);
-        const reader_model::Location where =
-            Locate(kGameWindow, {0, 0, width - 1, kPageOrigin.y + sim::kPageHeight + 5});
+        const reader_model::Location where = Locate(kGameWindow, area);
         ASSERT_EQ(where.state, game.State());
         ASSERT_EQ(where.anchor.x, kPageOrigin.x + game.Anchor().x);
         ASSERT_EQ(where.anchor.y, kPageOrigin.y + game.Anchor().y);
@@ -136,13 +141,15 @@ TEST_F(ScreenContract, EveryStateIsReadAsItIsShownWhereverItsAnchorLies) {
             if (variant.finish) FinishPictures(game);
             const std::string where = variant.name + " at " + std::to_string(places[i].x) + "," +
                                       std::to_string(places[i].y);
-            ExpectReaderSeesGame(game, where);
-            // Both faces: hover each button in turn, at two of the places.
-            if (i != 0 && i + 1 != places.size()) continue;
+            // Two places are searched whole, so no earlier state's anchor shows anywhere; the
+            // others, and the hover faces, around the anchor as the reader goes on doing.
+            const bool checkedPlace = i == 0 || i + 1 == places.size();
+            ExpectReaderSeesGame(game, where, checkedPlace);
+            if (!checkedPlace) continue;
             for (const sim::ButtonView& b : game.Buttons()) {
                 game.MoveCursor({(b.hit.left + b.hit.right) / 2, (b.hit.top + b.hit.bottom) / 2});
                 ASSERT_TRUE(game.Button(b.flag)->hover);
-                ExpectReaderSeesGame(game, where + " hovering " + std::to_string(b.flag));
+                ExpectReaderSeesGame(game, where + " hovering " + std::to_string(b.flag), false);
             }
             game.ClearCursor();
         }

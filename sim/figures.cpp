@@ -11,9 +11,14 @@ void DrawFigures(Image& image, const Box& rect, int value, int fontSet, win::COL
     FillBox(image, rect, background);
     const std::vector<int> sizes = FontSizes(fontSet);
     if (sizes.empty()) return;
-    // The largest figures the reader knows; each brings its own blank side columns.
-    const std::vector<std::string> rows =
-        GlyphTextRows(fontSet, sizes.front(), std::to_string(value));
+    // The largest figures the reader knows that fit the box, as a game shrinks long numbers;
+    // each figure brings its own blank side columns.
+    const std::string text = std::to_string(value);
+    std::vector<std::string> rows;
+    for (int size : sizes) {
+        rows = GlyphTextRows(fontSet, size, text);
+        if (!rows.empty() && 2 + static_cast<int>(rows.front().size()) <= rect.Width()) break;
+    }
     const int top = rect.top + (rect.Height() - static_cast<int>(rows.size())) / 2;
     for (size_t y = 0; y < rows.size(); ++y) {
         for (size_t x = 0; x < rows[y].size(); ++x) {

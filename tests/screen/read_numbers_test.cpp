@@ -11,8 +11,9 @@ struct EndScreen {
     int state;
     int layout;
     int anchorTemplate;
-    // The most figures the game fits into its tokens box, 74 pixels wide in the first layout and
-    // 70 in the second.
+    // The most figures the game fits into its tokens box: 74 pixels wide in the first layout,
+    // where the smaller figures of the first font set hold nine digits, and 70 in the second,
+    // whose font set has one full size.
     int tokenDigits;
 };
 
@@ -40,9 +41,9 @@ TEST_P(ReadNumbers, TokensAndScoreOfOneToNineDigits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadNumbers,
-                         testing::Values(EndScreen{"Results", 5, 1, 0, 8},
-                                         EndScreen{"EndFirstLayout", 12, 1, 0, 8},
-                                         EndScreen{"EndFirstLayoutPlainAnchor", 12, 1, 231, 8},
+                         testing::Values(EndScreen{"Results", 5, 1, 0, 9},
+                                         EndScreen{"EndFirstLayout", 12, 1, 0, 9},
+                                         EndScreen{"EndFirstLayoutPlainAnchor", 12, 1, 231, 9},
                                          EndScreen{"EndSecondLayout", 12, 2, 0, 6}),
                          [](const testing::TestParamInfo<EndScreen>& info) {
                              return std::string(info.param.name);

@@ -72,7 +72,8 @@ LiveCounts Live();
 void SetModulePath(const std::string& path);
 
 // Bitmap resources by numeric id: the provider fills top-down COLORREF pixels and returns
-// false for an unknown id. LoadBitmapA serves a new 24-bit bitmap from it on every call.
+// false for an unknown id. LoadBitmapA serves a new 24-bit bitmap from it on every call. The
+// provider survives Reset.
 struct BitmapPixels {
     int width = 0;
     int height = 0;

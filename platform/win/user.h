@@ -226,6 +226,9 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 constexpr UINT PM_NOREMOVE = 0x0000;
 constexpr UINT PM_REMOVE = 0x0001;
 BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT remove);
+// On the desktop thread in virtual time an empty queue moves the clock to the next timer (or to
+// the wake time of another thread sleeping on the clock); with neither, -1 is returned at once
+// instead of blocking forever.
 BOOL GetMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessageA(const MSG* message);

@@ -122,10 +122,10 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     }
 }
 
-HPEN CreatePen(int style, int width, COLORREF color) {
+// Every pen draws one pixel wide, whatever width it is given.
+HPEN CreatePen(int style, int, COLORREF color) {
     using namespace desktop::detail;
     if (style != PS_SOLID && style != PS_NULL) return nullptr;
-    (void)width;  // every pen draws one pixel wide
     auto pen = std::make_unique<Pen>();
     pen->style = style;
     pen->color = color & 0xFFFFFF;

@@ -81,7 +81,7 @@ TEST_F(WindowTest, WindowFromPointSkipsHiddenWindowsAndFindsTheDeepestChild) {
                    Case{{140, 140}, child}, Case{{170, 170}, front}, Case{{500, 500}, nullptr}}) {
         EXPECT_EQ(win::WindowFromPoint(c.point), c.expected) << c.point.x << "," << c.point.y;
     }
-    (void)hiddenChild;
+    EXPECT_FALSE(win::IsWindowVisible(hiddenChild));  // so (170, 170) went to its parent
     win::ShowWindow(front, win::SW_HIDE);
     EXPECT_EQ(win::WindowFromPoint({115, 115}), back);
     win::ShowWindow(front, win::SW_SHOW);

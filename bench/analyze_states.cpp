@@ -11,13 +11,12 @@
 #include <unistd.h>
 
 #include "desktop/desktop.h"
-#include "resources/bitmap_registry.h"
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
 #include "screen/screen_state.h"
 #include "sim/browser.h"
 #include "sim/game.h"
-#include "toolkit/capture.h"
+#include "tests/support/reader_state.h"
 #include "toolkit/message_wait.h"
 
 namespace {
@@ -53,11 +52,8 @@ sim::Scene SceneOfState(int state) {
 
 void BM_Analyze(benchmark::State& state) {
     const int screenState = static_cast<int>(state.range(0));
-    desktop::Reset();
-    resources::Install();
+    StartReaderDesktop();
     InitBlankFlagString();
-    g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-    g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
     {
         const ProgramFolder folder;
         sim::Browser browser(sim::Game({SceneOfState(screenState)}));
@@ -73,8 +69,7 @@ void BM_Analyze(benchmark::State& state) {
                 benchmark::DoNotOptimize(screen.Analyze());
         }
     }
-    desktop::Reset();
-    g_searchPen = g_matchPen = nullptr;
+    EndReaderDesktop();
 }
 
 BENCHMARK(BM_Analyze)->DenseRange(1, 14)->Unit(benchmark::kMillisecond);

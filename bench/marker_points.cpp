@@ -6,17 +6,13 @@
 #include <cstdint>
 #include <memory>
 
-#include "desktop/desktop.h"
-#include "resources/bitmap_registry.h"
 #include "screen/game_screen.h"
 #include "screen/point_lists.h"
-#include "screen/screen_regions.h"
-#include "screen/screen_state.h"
-#include "screen/window_search.h"
 #include "sim/browser.h"
 #include "sim/pictures.h"
 #include "tests/screen/page_window.h"
-#include "toolkit/capture.h"
+#include "tests/support/reader_regions.h"
+#include "tests/support/reader_state.h"
 
 namespace {
 
@@ -27,24 +23,12 @@ constexpr win::POINT kMapAnchor{400, 540};
 // A fresh desktop and reader for each benchmark; the game window is located once.
 class Reader {
   public:
-    Reader() {
-        desktop::Reset();
-        resources::Install();
-        g_lastGameWindow = nullptr;
-        g_anchorFound = false;
-        g_searchAreaIndex = 0;
-        g_previousGameWindow = nullptr;
-        g_windowSnapshot = nullptr;
-        g_clickedPoints.clear();
-        g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-        g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
-    }
+    Reader() { StartReaderDesktop(); }
     ~Reader() {
         screen_.reset();
         window_.reset();
         browser_.reset();
-        desktop::Reset();
-        g_searchPen = g_matchPen = nullptr;
+        EndReaderDesktop();
     }
 
     bool Show(const sim::Image& page) {
@@ -69,6 +53,24 @@ class Reader {
     std::unique_ptr<GameScreen> screen_;
 };
 
+// One search per iteration of the located game; the counter tells how much the last one found.
+template <typename Search, typename Found>
+void Run(benchmark::State& state, bool located, Search search, const char* counter,
+         const Found& found) {
+    if (!located) return state.SkipWithError("the game was not located");
+    for (auto _ : state) {
+        search();
+        benchmark::ClobberMemory();
+    }
+    state.counters[counter] = static_cast<double>(found.size());
+}
+
+sim::Scene SceneOf(int state) {
+    sim::Scene scene;
+    scene.state = state;
+    return scene;
+}
+
 sim::Image Noise(std::uint32_t seed, int width, int height) {
     sim::Image picture = sim::MakeImage(width, height, 0);
     std::uint32_t state = seed;
@@ -87,60 +89,42 @@ sim::Image PairPage(const sim::Image& left, const sim::Image& right) {
     return page;
 }
 
-void RunDifferences(benchmark::State& state, Reader& reader) {
-    for (auto _ : state) {
-        reader.Screen().FindDifferences();
-        benchmark::DoNotOptimize(g_differencePoints.data());
-    }
-    state.counters["points"] = static_cast<double>(g_differencePoints.size());
+template <typename Shown>
+void RunDifferences(benchmark::State& state, const Shown& shown) {
+    Reader reader;
+    Run(
+        state, reader.Show(shown), [&] { reader.Screen().FindDifferences(); }, "points",
+        g_differencePoints);
 }
 
 void FindDifferencesInTheGame(benchmark::State& state) {
-    Reader reader;
-    sim::Scene scene;
-    scene.state = 9;
-    if (!reader.Show(scene)) return state.SkipWithError("the game was not located");
-    RunDifferences(state, reader);
+    RunDifferences(state, SceneOf(9));
 }
 
 void FindDifferencesBetweenUnrelatedNoise(benchmark::State& state) {
-    Reader reader;
-    if (!reader.Show(PairPage(Noise(1, 325, 598), Noise(2, 325, 598)))) {
-        return state.SkipWithError("the game was not located");
-    }
-    RunDifferences(state, reader);
+    RunDifferences(state, PairPage(Noise(1, 325, 598), Noise(2, 325, 598)));
 }
 
 void FindDifferencesBetweenUnrelatedPictures(benchmark::State& state) {
-    Reader reader;
     const sim::DifferencePair first = sim::MakeDifferencePair(1, 325, 598, 7, {});
     const sim::DifferencePair second = sim::MakeDifferencePair(2, 325, 598, 7, {});
-    if (!reader.Show(PairPage(first.left, second.right))) {
-        return state.SkipWithError("the game was not located");
-    }
-    RunDifferences(state, reader);
+    RunDifferences(state, PairPage(first.left, second.right));
 }
 
-void RunMarkersB(benchmark::State& state, Reader& reader) {
-    const Rect r = FromAnchor(reader.Screen().Anchor(), kMapMarkerArea);
-    for (auto _ : state) {
-        reader.Screen().CollectMarkersB(r.left, r.top, r.right, r.bottom);
-        benchmark::DoNotOptimize(g_markerPointsB.data());
-    }
-    state.counters["points"] = static_cast<double>(g_markerPointsB.size());
+template <typename Shown>
+void RunMapMarkers(benchmark::State& state, const Shown& shown) {
+    Reader reader;
+    Run(
+        state, reader.Show(shown), [&] { CollectMapMarkers(reader.Screen()); }, "points",
+        g_markerPointsB);
 }
 
 void CollectMarkersBInTheGame(benchmark::State& state) {
-    Reader reader;
-    sim::Scene scene;
-    scene.state = 8;
-    if (!reader.Show(scene)) return state.SkipWithError("the game was not located");
-    RunMarkersB(state, reader);
+    RunMapMarkers(state, SceneOf(8));
 }
 
 // Labelled places of templates 223, 243 and 253 in a grid over the whole map, a pin beside each.
 void CollectMarkersBOnACrowdedMap(benchmark::State& state) {
-    Reader reader;
     sim::Image page = sim::MakeImage(900, 700, kGround);
     sim::DrawTemplateAt(page, 180, kMapAnchor);
     const win::WORD places[] = {223, 243, 253};
@@ -152,36 +136,25 @@ void CollectMarkersBOnACrowdedMap(benchmark::State& state) {
             sim::DrawTemplateAt(page, 254, {x + 30, y});
         }
     }
-    if (!reader.Show(page)) return state.SkipWithError("the game was not located");
-    RunMarkersB(state, reader);
+    RunMapMarkers(state, page);
 }
 
 void CollectMarkersInTheGame(benchmark::State& state) {
     Reader reader;
-    sim::Scene scene;
-    scene.state = 10;
-    if (!reader.Show(scene)) return state.SkipWithError("the game was not located");
-    const Rect r = FromAnchor(reader.Screen().Anchor(), kDoorMarkerArea);
-    for (auto _ : state) {
-        reader.Screen().CollectMarkers(r.left, r.top, r.right, r.bottom);
-        benchmark::DoNotOptimize(g_markerPoints.data());
-    }
-    state.counters["points"] = static_cast<double>(g_markerPoints.size());
+    Run(
+        state, reader.Show(SceneOf(10)), [&] { CollectDoorMarkers(reader.Screen()); }, "points",
+        g_markerPoints);
 }
 
 void TextLinesInTheGame(benchmark::State& state) {
     Reader reader;
-    sim::Scene scene;
-    scene.state = 11;
+    sim::Scene scene = SceneOf(11);
     scene.objectCount = 10;
-    if (!reader.Show(scene)) return state.SkipWithError("the game was not located");
-    const Rect list = FromAnchor(reader.Screen().Anchor(), kObjectListArea);
-    for (auto _ : state) {
-        reader.Screen().FindTextLines(list.left, list.top, list.right, list.bottom);
+    const auto lines = [&] {
+        FindListLines(reader.Screen());
         reader.Screen().UpdateTextSignatures();
-        benchmark::DoNotOptimize(g_screenKeys.data());
-    }
-    state.counters["keys"] = static_cast<double>(g_screenKeys.size());
+    };
+    Run(state, reader.Show(scene), lines, "keys", g_screenKeys);
 }
 
 }  // namespace

@@ -6,8 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +15,8 @@
 #include "screen/main_type.h"
 #include "screen/panel_pictures.h"
 #include "screen/picture_state.h"
-#include "screen_fixture.h"
-#include "sim/browser.h"
-#include "sim/game.h"
 #include "solver/question_file.h"
+#include "support/browser_game_fixture.h"
 #include "support/temp_dir.h"
 #include "toolkit/message_wait.h"
 
@@ -50,20 +46,19 @@ inline std::string ShippedFile(const std::string& name) {
     return ReadText(std::string(QUORLE_DATA_DIR) + "/" + name);
 }
 
-class AnalysisTest : public ScreenTest {
+class AnalysisTest : public BrowserGameTest {
   protected:
     static constexpr int kTicksToLocate = 8;
 
     void SetUp() override {
-        ScreenTest::SetUp();
+        BrowserGameTest::SetUp();
         ResetAnalysisState();
         InitBlankFlagString();
         desktop::SetModulePath(dir_.File("Tandry.exe"));
     }
     void TearDown() override {
-        browser_.reset();
         ResetAnalysisState();
-        ScreenTest::TearDown();
+        BrowserGameTest::TearDown();
     }
 
     // Puts the knowledge files beside the program and loads the questions, which lets the
@@ -75,23 +70,6 @@ class AnalysisTest : public ScreenTest {
     }
     void LoadShippedKnowledge() {
         LoadKnowledge(ShippedFile("questions.txt"), ShippedFile("mps.txt"));
-    }
-
-    // Shows a game in a new browser in front of everything.
-    sim::Browser& Show(sim::Game game) {
-        browser_.reset();
-        browser_ = std::make_unique<sim::Browser>(std::move(game));
-        PumpMessages();
-        return *browser_;
-    }
-    sim::Browser& Show(std::vector<sim::Scene> scenes) {
-        return Show(sim::Game(std::move(scenes)));
-    }
-    // Moves the shown game to another scene.
-    void GoTo(int scene) {
-        browser_->GetGame().GoTo(scene);
-        browser_->Refresh();
-        PumpMessages();
     }
 
     // One monitor tick, half a second after the last.
@@ -119,26 +97,6 @@ class AnalysisTest : public ScreenTest {
         return false;
     }
 
-    // A window point of the game page.
-    Point InWindow(win::POINT page) const {
-        const win::POINT p = browser_->GameToWindow(page);
-        return {p.x, p.y};
-    }
-    sim::Box InWindow(const sim::Box& page) const {
-        const Point topLeft = InWindow(win::POINT{page.left, page.top});
-        return page.Offset(topLeft.x - page.left, topLeft.y - page.top);
-    }
-
     TempDir dir_;
     GameScreen screen_;
-    std::unique_ptr<sim::Browser> browser_;
 };
-
-inline sim::Scene MakeScene(int state, std::uint32_t seed = 1,
-                            std::optional<win::POINT> anchor = std::nullopt) {
-    sim::Scene scene;
-    scene.state = state;
-    scene.seed = seed;
-    scene.anchor = anchor;
-    return scene;
-}

@@ -11,6 +11,7 @@
 #include "screen/hint_state.h"
 #include "screen/screen_regions.h"
 #include "support/geometry_print.h"
+#include "support/probed_flags.h"
 #include "toolkit/capture.h"
 
 namespace {
@@ -20,51 +21,10 @@ using sim::Scene;
 
 const ui::CString kUnknown = "unknown";
 
-// The flag positions the analysis probes on each screen while nothing has stalled.
-std::vector<int> ProbedFlags(int state) {
-    switch (state) {
-        case 1:
-            return {1};
-        case 2:
-            return {10};
-        case 3:
-            return {11};
-        case 4:
-            return {12, 13};
-        case 5:
-            return {14};
-        case 6:
-            return {15};
-        case 7:
-            return {16};
-        case 8:
-            return {5};
-        case 9:
-            return {3};
-        case 10:
-            return {9};
-        case 11:
-            return {4, 21};
-        case 12:
-            return {19};
-        case 13:
-            return {0};
-        case 14:
-            return {18};
-        default:
-            return {};
-    }
-}
-
-bool Shows(const Game& game, int flag) {
-    if (flag == 21) return game.CurrentScene().glassTemplate != 0;
-    return game.Button(flag).has_value();
-}
-
 FlagString ExpectedFlags(const Game& game) {
     FlagString flags(kFlagCount, '.');
-    for (int flag : ProbedFlags(game.State())) {
-        if (Shows(game, flag)) flags[static_cast<size_t>(flag)] = 'X';
+    for (int flag : ProbedFlags(game.State(), false)) {
+        if (GameShows(game, flag)) flags[static_cast<size_t>(flag)] = 'X';
     }
     return flags;
 }

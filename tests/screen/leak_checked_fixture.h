@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop.h"
-#include "screen_fixture.h"
+#include "support/screen_fixture.h"
 
 class LeakCheckedScreenTest : public ScreenTest {
   protected:

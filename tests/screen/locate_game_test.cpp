@@ -3,8 +3,9 @@
 #include <vector>
 
 #include "screen/game_screen.h"
-#include "screen_fixture.h"
 #include "sim/browser.h"
+#include "support/browser_game_fixture.h"
+#include "support/located_game.h"
 #include "support/recording_window.h"
 #include "toolkit/message_wait.h"
 
@@ -13,25 +14,8 @@ namespace {
 using sim::Browser;
 using sim::BrowserOptions;
 using sim::Game;
-using sim::Scene;
 
-Scene SceneOf(int state, std::optional<win::POINT> anchor = std::nullopt) {
-    Scene scene;
-    scene.state = state;
-    scene.anchor = anchor;
-    return scene;
-}
-
-class LocateGameTest : public ScreenTest {
-  protected:
-    // A whole sweep of the six search areas takes six ticks.
-    static bool Locate(GameScreen& screen) {
-        for (int tick = 0; tick < 6; ++tick) {
-            if (screen.LocateGame()) return true;
-        }
-        return false;
-    }
-};
+using LocateGameTest = ScreenTest;
 
 TEST_F(LocateGameTest, EveryStateIsRecognisedAcrossItsAnchorRange) {
     for (int state = 1; state <= 14; ++state) {
@@ -41,15 +25,11 @@ TEST_F(LocateGameTest, EveryStateIsRecognisedAcrossItsAnchorRange) {
               sim::DefaultAnchor(state)}) {
             SCOPED_TRACE(testing::Message()
                          << "state " << state << " anchor " << anchor.x << "," << anchor.y);
-            ResetReaderState();
-            Browser browser(Game({SceneOf(state, anchor)}));
-            PumpMessages();
-            GameScreen screen;
-            ASSERT_TRUE(Locate(screen));
+            LocatedGame shown(MakeScene(state, 1, anchor));
+            ASSERT_TRUE(shown.located());
             EXPECT_EQ(g_screenState, state);
-            const win::POINT expected = browser.GameToWindow(anchor);
-            EXPECT_EQ(screen.Anchor(), (Point{expected.x, expected.y}));
-            EXPECT_EQ(screen.GameWindow(), browser.Window());
+            EXPECT_EQ(shown.screen().Anchor(), shown.InWindow(anchor));
+            EXPECT_EQ(shown.screen().GameWindow(), shown.browser().Window());
         }
     }
 }
@@ -57,15 +37,15 @@ TEST_F(LocateGameTest, EveryStateIsRecognisedAcrossItsAnchorRange) {
 TEST_F(LocateGameTest, AnAnchorOnBothCentreLinesIsFoundInTheCentreStrips) {
     win::RECT frame;
     {
-        Browser probe(Game({SceneOf(13)}));
+        Browser probe(Game({MakeScene(13)}));
         win::GetWindowRect(probe.Window(), &frame);
     }
-    Browser measuring(Game({SceneOf(13)}));
+    Browser measuring(Game({MakeScene(13)}));
     const win::POINT origin = measuring.PageOrigin();
     const int w = frame.right - frame.left;
     const int h = frame.bottom - frame.top;
     const win::POINT anchor{w / 2 - origin.x, h / 2 - origin.y};
-    measuring.GetGame() = Game({SceneOf(13, anchor)});
+    measuring.GetGame() = Game({MakeScene(13, 1, anchor)});
     measuring.Refresh();
     PumpMessages();
 
@@ -78,10 +58,10 @@ TEST_F(LocateGameTest, AnAnchorOnBothCentreLinesIsFoundInTheCentreStrips) {
 }
 
 TEST_F(LocateGameTest, OnceFoundOnlyTheSquareAroundTheAnchorIsSearched) {
-    Browser browser(Game({SceneOf(3)}));
+    Browser browser(Game({MakeScene(3)}));
     PumpMessages();
     GameScreen screen;
-    ASSERT_TRUE(Locate(screen));
+    ASSERT_TRUE(LocateWithinSweep(screen));
     ASSERT_TRUE(screen.LocateGame());
     EXPECT_EQ(g_searchAreaIndex, 7);
 
@@ -96,10 +76,10 @@ TEST_F(LocateGameTest, OnceFoundOnlyTheSquareAroundTheAnchorIsSearched) {
 }
 
 TEST_F(LocateGameTest, HoldingThePrimaryButtonKeepsThePreviousResultAndReadsNothing) {
-    Browser browser(Game({SceneOf(6)}));
+    Browser browser(Game({MakeScene(6)}));
     PumpMessages();
     GameScreen screen;
-    ASSERT_TRUE(Locate(screen));
+    ASSERT_TRUE(LocateWithinSweep(screen));
     const win::HBITMAP snapshot = g_windowSnapshot;
     desktop::HoldUserKey(win::VK_LBUTTON, true);
     EXPECT_TRUE(screen.LocateGame());
@@ -131,7 +111,7 @@ std::vector<desktop::InputEvent> KeyEvents() {
 TEST_F(LocateGameTest, ZoomIsResetOnceAfterThreeSecondsInFront) {
     BrowserOptions options;
     options.zoom = 1.25;
-    Browser browser(Game({SceneOf(13)}), options);
+    Browser browser(Game({MakeScene(13)}), options);
     PumpMessages();
     GameScreen screen;
 
@@ -162,7 +142,7 @@ TEST_F(LocateGameTest, ZoomIsResetOnceAfterThreeSecondsInFront) {
 }
 
 TEST_F(LocateGameTest, ZoomWaitsForTheWindowToComeToTheFront) {
-    Browser browser(Game({SceneOf(13)}));
+    Browser browser(Game({MakeScene(13)}));
     PumpMessages();
     RecordingWindow other(0, 0, 300, 300);
     win::SetForegroundWindow(other.handle());
@@ -205,7 +185,7 @@ TEST_F(LocateGameTest, ChromePageConvergesTo848By600) {
     BrowserOptions options;
     options.pageWidth = 848;
     options.pageHeight = 601;
-    Browser browser(Game({SceneOf(13)}), options);
+    Browser browser(Game({MakeScene(13)}), options);
     PumpMessages();
     GameScreen screen;
     // The first tick only sees the edge mark; each later tick resizes once.

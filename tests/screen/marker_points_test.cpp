@@ -6,14 +6,17 @@
 
 #include "leak_checked_fixture.h"
 #include "page_window.h"
-#include "resources/bitmap_registry.h"
 #include "screen/cross_out_scan.h"
 #include "screen/game_screen.h"
 #include "screen/point_lists.h"
 #include "screen/screen_regions.h"
 #include "sim/browser.h"
 #include "sim/image.h"
+#include "support/browser_game_fixture.h"
 #include "support/geometry_print.h"
+#include "support/located_game.h"
+#include "support/reader_regions.h"
+#include "support/template_override.h"
 
 namespace {
 
@@ -24,17 +27,7 @@ Point ToPoint(win::POINT p) {
     return {p.x, p.y};
 }
 
-class MarkerPointsTest : public LeakCheckedScreenTest {
-  protected:
-    // Serves template `id` as a block of one colour.
-    static void ReplaceTemplate(int id, win::COLORREF colour) {
-        desktop::SetBitmapProvider([=](int wanted, desktop::BitmapPixels& out) {
-            if (!resources::DrawBitmap(wanted, out)) return false;
-            if (wanted == id) std::fill(out.pixels.begin(), out.pixels.end(), colour);
-            return true;
-        });
-    }
-};
+using MarkerPointsTest = LeakCheckedScreenTest;
 
 // --- Screen 10 -------------------------------------------------------------------------------
 
@@ -54,35 +47,21 @@ std::vector<Point> SimulatedMarkerPoints(const sim::Browser& browser, std::vecto
     return points;
 }
 
-void CollectMarkersOn(GameScreen& screen) {
-    const Rect r = FromAnchor(screen.Anchor(), kDoorMarkerArea);
-    screen.CollectMarkers(r.left, r.top, r.right, r.bottom);
-}
-
-void CollectMarkersBOn(GameScreen& screen) {
-    const Rect r = FromAnchor(screen.Anchor(), kMapMarkerArea);
-    screen.CollectMarkersB(r.left, r.top, r.right, r.bottom);
-}
-
 TEST_F(MarkerPointsTest, TheDoorScreensMarksGivePointsThreeBelowTheirCentres) {
     for (const std::vector<int>& marks : {std::vector<int>{}, std::vector<int>{177, 177}}) {
         SCOPED_TRACE(testing::Message() << marks.size() << " marks chosen");
-        ResetReaderState();
-        sim::Scene scene;
-        scene.state = 10;
+        sim::Scene scene = MakeScene(10);
         scene.markers = marks;
-        sim::Browser browser(sim::Game({scene}));
-        PumpMessages();
-        GameScreen screen;
-        ASSERT_TRUE(LocateWithinSweep(screen));
+        LocatedGame shown(scene);
+        ASSERT_TRUE(shown.located());
         g_markerPoints = {{1, 1}};
 
-        CollectMarkersOn(screen);
+        CollectDoorMarkers(shown.screen());
 
-        const std::vector<Point> expected = SimulatedMarkerPoints(browser, {177, 178});
+        const std::vector<Point> expected = SimulatedMarkerPoints(shown.browser(), {177, 178});
         EXPECT_EQ(g_markerPoints, expected);
         EXPECT_EQ(g_markerPoints.size(), marks.empty() ? 3u : 2u);
-        for (const sim::Marker& m : browser.GetGame().Markers()) {
+        for (const sim::Marker& m : shown.game().Markers()) {
             EXPECT_EQ(m.clickPoint.y,
                       m.centre.y + (m.templateId == 177 || m.templateId == 178 ? 3 : 0));
         }
@@ -91,33 +70,25 @@ TEST_F(MarkerPointsTest, TheDoorScreensMarksGivePointsThreeBelowTheirCentres) {
 
 // The crossing-out is drawn without the search pen, which the program makes at start-up.
 TEST_F(MarkerPointsTest, TheCrossingOutNeedsNoPen) {
-    sim::Scene scene;
-    scene.state = 10;
-    sim::Browser browser(sim::Game({scene}));
-    PumpMessages();
-    GameScreen screen;
-    ASSERT_TRUE(LocateWithinSweep(screen));
+    LocatedGame shown(MakeScene(10));
+    ASSERT_TRUE(shown.located());
     const win::HPEN pen = g_searchPen;
     g_searchPen = nullptr;
-    CollectMarkersOn(screen);
+    CollectDoorMarkers(shown.screen());
     g_searchPen = pen;
-    EXPECT_EQ(g_markerPoints, SimulatedMarkerPoints(browser, {177, 178}));
+    EXPECT_EQ(g_markerPoints, SimulatedMarkerPoints(shown.browser(), {177, 178}));
 }
 
 // --- Screen 8 --------------------------------------------------------------------------------
 
 TEST_F(MarkerPointsTest, TheMapsPlacesAndPinsGiveTheirPoints) {
-    sim::Scene scene;
-    scene.state = 8;
-    sim::Browser browser(sim::Game({scene}));
-    PumpMessages();
-    GameScreen screen;
-    ASSERT_TRUE(LocateWithinSweep(screen));
+    LocatedGame shown(MakeScene(8));
+    ASSERT_TRUE(shown.located());
     g_markerPointsB = {{1, 1}};
 
-    CollectMarkersBOn(screen);
+    CollectMapMarkers(shown.screen());
 
-    EXPECT_EQ(g_markerPointsB, SimulatedMarkerPoints(browser, {223, 243, 253, 254}));
+    EXPECT_EQ(g_markerPointsB, SimulatedMarkerPoints(shown.browser(), {223, 243, 253, 254}));
     EXPECT_EQ(g_markerPointsB.size(), 4u);
 }
 
@@ -158,7 +129,7 @@ TEST_P(MapPlaces, PlacesNeedALabelAboveThemAndLieOutsideTheBottomBar) {
     ASSERT_TRUE(LocateWithinSweep(screen));
     ASSERT_EQ(screen.Anchor(), ToPoint(kMapAnchor));
 
-    CollectMarkersBOn(screen);
+    CollectMapMarkers(screen);
 
     const Point expected =
         c.id == 254 ? Point{centre.x - 20, centre.y} : Point{centre.x - 10, centre.y - 5};
@@ -210,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MarkerPointsTest, AMarkThatTheCrossingOutCannotHideIsTakenOnce) {
     {
         SCOPED_TRACE("screen 10, tolerance 35");
-        ReplaceTemplate(177, win::RGB(20, 230, 20));
+        const TemplateOverride solid(177, win::RGB(20, 230, 20));
         const win::POINT anchor{300, 100};
         sim::Image page = sim::MakeImage(900, 700, kGround);
         sim::DrawTemplateAt(page, 176, anchor);
@@ -219,12 +190,12 @@ TEST_F(MarkerPointsTest, AMarkThatTheCrossingOutCannotHideIsTakenOnce) {
         PageWindow window(page);
         GameScreen screen;
         ASSERT_TRUE(LocateWithinSweep(screen));
-        CollectMarkersOn(screen);
+        CollectDoorMarkers(screen);
         EXPECT_EQ(g_markerPoints, (std::vector<Point>{{centre.x, centre.y + 3}}));
     }
     {
         SCOPED_TRACE("screen 8, tolerance 105");
-        ReplaceTemplate(223, win::RGB(60, 200, 60));
+        const TemplateOverride solid(223, win::RGB(60, 200, 60));
         // A ground that the new mark does not match.
         sim::Image page = MapPage(win::RGB(200, 40, 200));
         const win::POINT centre{kMapAnchor.x - 100, kMapAnchor.y - 300};
@@ -234,7 +205,7 @@ TEST_F(MarkerPointsTest, AMarkThatTheCrossingOutCannotHideIsTakenOnce) {
         PageWindow window(page);
         GameScreen screen;
         ASSERT_TRUE(LocateWithinSweep(screen));
-        CollectMarkersBOn(screen);
+        CollectMapMarkers(screen);
         EXPECT_EQ(g_markerPointsB, (std::vector<Point>{{centre.x - 10, centre.y - 5}}));
     }
 }
@@ -251,7 +222,7 @@ TEST_F(MarkerPointsTest, AScreenFullOfMarksEndsTheLoopAtItsLimit) {
     GameScreen screen;
     ASSERT_TRUE(LocateWithinSweep(screen));
 
-    CollectMarkersBOn(screen);
+    CollectMapMarkers(screen);
 
     ASSERT_EQ(g_markerPointsB.size(), static_cast<std::size_t>(CrossOutScan::kMaxMatches));
     EXPECT_EQ(g_markerPointsB.front(), (Point{left + 1 - 20, kMapAnchor.y - 522 + 8}));
@@ -441,25 +412,21 @@ TEST_F(DifferencesTest, ShiftsThatAgreeEquallyKeepTheEarlierOne) {
 TEST_F(DifferencesTest, TheGamesDifferencesGiveOnePointEach) {
     for (int shift : {0, 2}) {
         SCOPED_TRACE(testing::Message() << "left picture shifted " << shift);
-        ResetReaderState();
-        sim::Scene scene;
-        scene.state = 9;
+        sim::Scene scene = MakeScene(9);
         scene.leftShift = shift;
-        sim::Browser browser(sim::Game({scene}));
-        PumpMessages();
-        GameScreen screen;
-        ASSERT_TRUE(LocateWithinSweep(screen));
+        LocatedGame shown(scene);
+        ASSERT_TRUE(shown.located());
 
-        screen.FindDifferences();
+        shown.screen().FindDifferences();
 
-        const std::vector<sim::Difference>& differences = browser.GetGame().Differences();
+        const std::vector<sim::Difference>& differences = shown.game().Differences();
         ASSERT_EQ(g_differencePoints.size(), differences.size());
         std::vector<bool> hit(differences.size(), false);
         for (const Point& p : g_differencePoints) {
             for (std::size_t i = 0; i < differences.size(); ++i) {
                 const sim::Box& box = differences[i].left;
-                const win::POINT topLeft = browser.GameToWindow({box.left, box.top});
-                const win::POINT bottomRight = browser.GameToWindow({box.right, box.bottom});
+                const Point topLeft = shown.InWindow({box.left, box.top});
+                const Point bottomRight = shown.InWindow({box.right, box.bottom});
                 if (PointInRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, p.x, p.y)) {
                     EXPECT_FALSE(hit[i]) << "two points in difference " << i;
                     hit[i] = true;

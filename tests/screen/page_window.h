@@ -1,9 +1,8 @@
 // A borderless browser-class window at the screen's top-left corner that shows a page composed
-// by the caller, so that GameScreen::LocateGame finds the game drawn in it; and snapshots made
+// by the caller, so that the reader finds the game drawn in it; and snapshots made
 // straight from a page. Used by the tests and the benchmarks of the screen reader.
 #pragma once
 
-#include "screen/game_screen.h"
 #include "sim/dib_paint.h"
 #include "sim/image.h"
 #include "toolkit/capture.h"
@@ -35,14 +34,6 @@ class PageWindow {
   private:
     win::HWND window_ = nullptr;
 };
-
-// One sweep of the six search areas finds an anchor anywhere in the window.
-inline bool LocateWithinSweep(GameScreen& screen) {
-    for (int tick = 0; tick < 6; ++tick) {
-        if (screen.LocateGame()) return true;
-    }
-    return false;
-}
 
 // A new 24-bit bitmap of the page's pixels; the caller deletes it.
 inline win::HBITMAP BitmapOfPage(const sim::Image& page) {

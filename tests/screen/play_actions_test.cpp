@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "screen/game_screen.h"
-#include "screen_fixture.h"
 #include "sim/browser.h"
 #include "support/recording_window.h"
+#include "support/screen_fixture.h"
 #include "toolkit/message_wait.h"
 
 namespace {

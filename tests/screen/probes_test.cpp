@@ -1,112 +1,66 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <string>
 #include <vector>
 
+#include "page_window.h"
 #include "screen/game_screen.h"
-#include "screen_fixture.h"
 #include "sim/browser.h"
-#include "toolkit/gdi_handles.h"
+#include "sim/image.h"
+#include "support/browser_game_fixture.h"
+#include "support/located_game.h"
+#include "support/probed_flags.h"
 #include "toolkit/message_wait.h"
 
 namespace {
 
-// The flag positions each screen state probes (the stalled probes 6, 7, 8 included).
-const std::map<int, std::vector<int>> kProbedFlags = {
-    {1, {1}},    {2, {10}},   {3, {11}}, {4, {13, 12}},    {5, {14}},  {6, {15}}, {7, {16}},
-    {8, {5, 7}}, {9, {3, 8}}, {10, {9}}, {11, {4, 21, 6}}, {12, {19}}, {13, {0}}, {14, {18}},
-};
-
-class ProbesTest : public ScreenTest {
-  protected:
-    static bool Locate(GameScreen& screen) {
-        for (int tick = 0; tick < 6; ++tick) {
-            if (screen.LocateGame()) return true;
-        }
-        return false;
-    }
-    static char Probe(GameScreen& screen, int flag) {
-        return flag == 19 ? screen.DetectPlayAgainButton() : screen.ProbeButton(flag);
-    }
-};
+using ProbesTest = ScreenTest;
 
 TEST_F(ProbesTest, EachProbeSeesExactlyTheButtonsShownInBothFaces) {
-    for (const auto& [state, flags] : kProbedFlags) {
+    for (int state = 1; state <= 14; ++state) {
+        const std::vector<int> flags = ProbedFlags(state, true);
         for (const bool hover : {false, true}) {
             SCOPED_TRACE(testing::Message() << "state " << state << (hover ? " hover" : ""));
-            ResetReaderState();
-            sim::Scene scene;
-            scene.state = state;
+            sim::Scene scene = MakeScene(state);
             if (state == 11) scene.glassTemplate = 234;
-            sim::Browser browser(sim::Game({scene}));
-            sim::Game& game = browser.GetGame();
-            PumpMessages();
-            GameScreen screen;
-            ASSERT_TRUE(Locate(screen));
+            LocatedGame shown(scene);
+            ASSERT_TRUE(shown.located());
             for (int flag : flags) {
-                const std::optional<sim::ButtonView> button = game.Button(flag);
-                // The magnifying glass is part of the picture, not a button of the game.
-                const bool shown = flag == 21 ? scene.glassTemplate != 0 : button.has_value();
+                const std::optional<sim::ButtonView> button = shown.game().Button(flag);
                 if (hover && button) {
-                    game.MoveCursor(button->centre);
-                    browser.Refresh();
-                    PumpMessages();
-                    ASSERT_TRUE(screen.LocateGame());
+                    shown.game().MoveCursor(button->centre);
+                    shown.Repaint();
+                    ASSERT_TRUE(shown.screen().LocateGame());
                 }
-                EXPECT_EQ(Probe(screen, flag), shown ? 'X' : '.') << "flag " << flag;
+                EXPECT_EQ(ProbeFlag(shown.screen(), flag),
+                          GameShows(shown.game(), flag) ? 'X' : '.')
+                    << "flag " << flag;
                 EXPECT_EQ(g_matchTolerance, 0);
             }
         }
     }
 }
 
-// A borderless window of a browser class on which a test draws templates where it likes.
-class Canvas {
-  public:
-    Canvas() {
-        win::WNDCLASSA windowClass;
-        windowClass.lpfnWndProc = win::DefWindowProcA;
-        windowClass.lpszClassName = "Chrome_WidgetWin_1";
-        win::RegisterClassA(&windowClass);
-        window_ =
-            win::CreateWindowExA(0, "Chrome_WidgetWin_1", "Quorle", win::WS_POPUP | win::WS_VISIBLE,
-                                 0, 0, 900, 700, nullptr, nullptr, nullptr, nullptr);
-        PumpMessages();
-        const ReleasedDC dc(window_, win::GetDC(window_));
-        const win::RECT all{0, 0, 900, 700};
-        const GdiObject<win::HBRUSH> grey(win::CreateSolidBrush(0x00808080));
-        win::FillRect(dc.get(), &all, grey.get());
-    }
-    ~Canvas() { win::DestroyWindow(window_); }
+// A grey page on which a test draws templates where it likes.
+sim::Image GreyPage() {
+    return sim::MakeImage(900, 700, 0x00808080);
+}
 
-    // Draws template id with its top-left at (x, y), every channel moved by shift towards 128.
-    void Draw(win::WORD id, int x, int y, int shift = 0) {
-        const BitmapHandle bitmap(
-            win::LoadBitmapA(win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(id)));
-        win::BITMAP info;
-        win::GetObjectA(bitmap.get(), sizeof(info), &info);
-        const ReleasedDC dc(window_, win::GetDC(window_));
-        const MemoryDC memory(dc.get());
-        const ObjectSelection selection(memory.get(), bitmap.get());
-        for (int ty = 0; ty < info.bmHeight; ++ty) {
-            for (int tx = 0; tx < info.bmWidth; ++tx) {
-                const win::COLORREF c = win::GetPixel(memory.get(), tx, ty);
-                const auto move = [shift](int v) { return v < 128 ? v + shift : v - shift; };
-                win::SetPixel(dc.get(), x + tx, y + ty,
-                              win::RGB(static_cast<win::BYTE>(move(win::GetRValue(c))),
-                                       static_cast<win::BYTE>(move(win::GetGValue(c))),
-                                       static_cast<win::BYTE>(move(win::GetBValue(c)))));
-            }
+// Draws template id with its top-left at (x, y), every channel moved by shift towards 128.
+void DrawShifted(sim::Image& page, int id, int x, int y, int shift) {
+    const sim::Image& image = sim::TemplateImage(id);
+    const auto move = [shift](int v) {
+        return static_cast<win::BYTE>(v < 128 ? v + shift : v - shift);
+    };
+    for (int ty = 0; ty < image.height; ++ty) {
+        for (int tx = 0; tx < image.width; ++tx) {
+            const win::COLORREF c = sim::PixelAt(image, tx, ty);
+            sim::SetPixel(page, x + tx, y + ty,
+                          win::RGB(move(win::GetRValue(c)), move(win::GetGValue(c)),
+                                   move(win::GetBValue(c))));
         }
     }
-    // Draws template id centred on (x, y).
-    void DrawCentred(win::WORD id, int x, int y, int width, int height) {
-        Draw(id, x - width / 2, y - height / 2);
-    }
-
-  private:
-    win::HWND window_ = nullptr;
-};
+}
 
 struct Boundary {
     const char* name;
@@ -122,12 +76,13 @@ class ProbeBoundaries : public ProbesTest, public testing::WithParamInterface<Bo
 // pixels, and its template 187 is 14 x 11.
 TEST_P(ProbeBoundaries, TheRectangleAndTheToleranceBoundTheSearch) {
     const Boundary& b = GetParam();
-    Canvas canvas;
-    const Point a{300, 100};
-    canvas.DrawCentred(186, a.x, a.y, 15, 15);
-    canvas.Draw(187, a.x - 52 + b.dx, a.y + 336 + b.dy, b.shift);
+    sim::Image page = GreyPage();
+    const win::POINT a{300, 100};
+    sim::DrawTemplateAt(page, 186, a);
+    DrawShifted(page, 187, a.x - 52 + b.dx, a.y + 336 + b.dy, b.shift);
+    const PageWindow window(page);
     GameScreen screen;
-    ASSERT_TRUE(ProbesTest::Locate(screen));
+    ASSERT_TRUE(LocateWithinSweep(screen));
     ASSERT_EQ(g_screenState, 6);
     EXPECT_EQ(screen.ProbeButton(15), b.expected);
 }
@@ -149,14 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
 class GlassTolerance : public ProbesTest, public testing::WithParamInterface<int> {};
 
 TEST_P(GlassTolerance, MatchesAtTenNotEleven) {
-    Canvas canvas;
-    const Point a{300, 100};
-    canvas.DrawCentred(157, a.x, a.y, 9, 9);
-    canvas.DrawCentred(224, a.x + 5, a.y + 487, 9, 9);
-    canvas.DrawCentred(225, a.x - 112, a.y - 35, 9, 9);
-    canvas.Draw(234, a.x - 60, a.y + 440, GetParam());
+    sim::Image page = GreyPage();
+    const win::POINT a{300, 100};
+    sim::DrawTemplateAt(page, 157, a);
+    sim::DrawTemplateAt(page, 224, {a.x + 5, a.y + 487});
+    sim::DrawTemplateAt(page, 225, {a.x - 112, a.y - 35});
+    DrawShifted(page, 234, a.x - 60, a.y + 440, GetParam());
+    const PageWindow window(page);
     GameScreen screen;
-    ASSERT_TRUE(ProbesTest::Locate(screen));
+    ASSERT_TRUE(LocateWithinSweep(screen));
     ASSERT_EQ(g_screenState, 11);
     EXPECT_EQ(screen.ProbeButton(21), GetParam() <= 10 ? 'X' : '.');
 }
@@ -164,15 +120,12 @@ TEST_P(GlassTolerance, MatchesAtTenNotEleven) {
 INSTANTIATE_TEST_SUITE_P(Shifts, GlassTolerance, testing::Values(0, 10, 11));
 
 TEST_F(ProbesTest, ProbeOneMovesRectanglesZeroAndOneInStateOne) {
-    sim::Scene scene;
-    scene.state = 1;
-    sim::Browser browser(sim::Game({scene}));
-    PumpMessages();
-    GameScreen screen;
-    ASSERT_TRUE(Locate(screen));
+    LocatedGame shown(MakeScene(1));
+    ASSERT_TRUE(shown.located());
+    GameScreen& screen = shown.screen();
     ASSERT_EQ(screen.ProbeButton(1), 'X');
     EXPECT_EQ(screen.ButtonRect(0), screen.ButtonRect(1));
-    const win::POINT centre = browser.GameToWindow(browser.GetGame().Button(1)->centre);
+    const Point centre = shown.InWindow(shown.game().Button(1)->centre);
     EXPECT_EQ(screen.ButtonRect(1),
               (Rect{centre.x - 20, centre.y - 13, centre.x + 101, centre.y + 12}));
 }

@@ -1,11 +1,10 @@
-// A fresh desktop with the game's bitmaps and pens, and the reader's program-wide state back at
-// its start values, for every test of the screen reader.
+// The screen reader's program-wide state back at its start values, on a fresh desktop that serves
+// the game's bitmaps; for the tests and the benchmarks of the reader.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include "desktop/desktop.h"
 #include "resources/bitmap_registry.h"
+#include "screen/game_screen.h"
 #include "screen/hint_state.h"
 #include "screen/point_lists.h"
 #include "screen/program_state.h"
@@ -50,18 +49,26 @@ inline void ResetReaderState() {
     g_playHintOnce = false;
 }
 
-class ScreenTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        desktop::Reset();
-        resources::Install();
-        ResetReaderState();
-        g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-        g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
+// A new desktop with the game's bitmaps and the pens that the program makes at start-up.
+inline void StartReaderDesktop() {
+    desktop::Reset();
+    resources::Install();
+    ResetReaderState();
+    g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
+    g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
+}
+
+// Call once every reader and window of the desktop is gone.
+inline void EndReaderDesktop() {
+    ResetReaderState();
+    g_searchPen = g_matchPen = nullptr;
+    desktop::Reset();
+}
+
+// One sweep of the six search areas finds an anchor anywhere in the window.
+inline bool LocateWithinSweep(GameScreen& screen) {
+    for (int tick = 0; tick < 6; ++tick) {
+        if (screen.LocateGame()) return true;
     }
-    void TearDown() override {
-        ResetReaderState();
-        g_searchPen = g_matchPen = nullptr;
-        desktop::Reset();
-    }
-};
+    return false;
+}

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "desktop/desktop.h"
-#include "reader_fixture.h"
+#include "screen/game_screen.h"
+#include "screen/point_lists.h"
 #include "sim/browser.h"
 #include "sim/decoys.h"
+#include "support/probed_flags.h"
+#include "support/screen_fixture.h"
+#include "support/template_override.h"
 #include "toolkit/message_wait.h"
 #include "toolkit/mouse_input.h"
 
@@ -14,17 +18,7 @@ using sim::BrowserKind;
 using sim::BrowserOptions;
 using sim::Game;
 
-class BrowserTest : public ReaderTest {
-  protected:
-    // The reader's snapshot of the browser window; returns the window's width.
-    int Snap(const Browser& browser) {
-        PumpMessages();
-        reader_model::TakeSnapshot(browser.Window());
-        win::RECT outer{};
-        win::GetWindowRect(browser.Window(), &outer);
-        return outer.right - outer.left;
-    }
-};
+using BrowserTest = ScreenTest;
 
 std::string ClassOf(win::HWND window) {
     char name[128] = {};
@@ -129,36 +123,24 @@ TEST_F(BrowserTest, ZeroWithoutCtrlLeavesTheZoom) {
     EXPECT_EQ(browser.Zoom(), 0.9);
 }
 
-// The reader's resize, as it computes it from the window and the page rectangles.
-void ResizeLikeTheReader(const Browser& browser) {
-    win::RECT f{}, p{};
-    win::GetWindowRect(browser.Window(), &f);
-    win::GetWindowRect(browser.Page(), &p);
-    int width = (f.right - f.left) - (p.right - p.left) + 848;
-    int height = f.bottom - f.top;
-    if (p.bottom - p.top != 600) {
-        height = (f.bottom - f.top) - (p.bottom - p.top) + 600;
-        width += 5;
-    } else if (p.right - p.left == 848) {
-        return;
-    }
-    win::SetWindowPos(browser.Window(), nullptr, 0, 0, width, height,
-                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOOWNERZORDER);
-}
-
 TEST_F(BrowserTest, ResizingTheWindowResizesThePageAndTheEdgeMarkStaysInTheStrip) {
     BrowserOptions options;
     options.pageWidth = 930;
     options.pageHeight = 655;
     Browser browser(Game::DefaultFlow(), options);
-    for (int tick = 0; tick < 3; ++tick) {
-        const int width = Snap(browser);
-        const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
-        ASSERT_TRUE(mark.has_value()) << tick;
-        EXPECT_EQ(mark->y, browser.PageOrigin().y + 80);
-        ResizeLikeTheReader(browser);
-    }
     PumpMessages();
+    // The reader resizes the window at the start of a tick, before its snapshot, which then shows
+    // the page before it is drawn again. Every other tick sees the edge mark in the strip.
+    GameScreen screen;
+    for (int tick = 0; tick < 6; ++tick) {
+        const win::SIZE before = browser.PageSize();
+        screen.LocateGame();
+        const win::SIZE after = browser.PageSize();
+        PumpMessages();
+        if (after.cx != before.cx || after.cy != before.cy) continue;
+        ASSERT_TRUE(g_resizeNeeded) << tick;
+        EXPECT_EQ(g_edgeMarkPoint.y, browser.PageOrigin().y + 80);
+    }
     EXPECT_EQ(browser.PageSize().cx, 848);
     EXPECT_EQ(browser.PageSize().cy, 600);
     EXPECT_TRUE(PageOnScreenIs(browser, browser.GetGame().Render(), 1.0));
@@ -169,14 +151,15 @@ TEST_F(BrowserTest, EdgeMarkSitsFiveHundredTwentyAboveAPageOfTheGamesHeight) {
     options.kind = BrowserKind::Edge;
     options.pageHeight = 640;
     Browser browser(Game::DefaultFlow(), options);
-    const int width = Snap(browser);
-    const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
-    ASSERT_TRUE(mark.has_value());
+    PumpMessages();
+    GameScreen screen;
+    screen.LocateGame();
+    ASSERT_TRUE(g_resizeNeeded);
     win::RECT f{}, c{};
     win::GetWindowRect(browser.Window(), &f);
     win::GetWindowRect(browser.Page(), &c);
     // The reader's target page height for Edge.
-    EXPECT_EQ(mark->y + f.top - c.top + 520, 600);
+    EXPECT_EQ(g_edgeMarkPoint.y + f.top - c.top + 520, 600);
 }
 
 // Clicks with the program's own click function on the rectangle the reader's probe leaves.
@@ -186,25 +169,23 @@ TEST_F(BrowserTest, ClickingEachProbedButtonMovesTheGameAsTheSceneListSays) {
     for (size_t i = 0; i < round.size(); ++i) {
         browser.GetGame().GoTo(static_cast<int>(i));
         browser.Refresh();
-        const int width = Snap(browser);
-        const reader_model::Location where =
-            reader_model::Locate(kGameWindow, {0, 0, width - 1, 900});
-        ASSERT_EQ(where.state, round[i].state);
-        for (int flag : reader_model::ProbedFlags(where.state)) {
-            if (flag == 21) continue;
-            const reader_model::ProbeResult seen =
-                reader_model::Probe(kGameWindow, flag, where.anchor);
-            if (!seen.shown) continue;
-            const sim::Box r = seen.rect;
-            ASSERT_TRUE(ClickInRectOnce(browser.Window(), {r.left, r.top, r.right, r.bottom},
-                                        kPrimaryButton, true, 20, 0));
+        PumpMessages();
+        ResetReaderState();
+        GameScreen screen;
+        ASSERT_TRUE(LocateWithinSweep(screen));
+        ASSERT_EQ(g_screenState, round[i].state);
+        for (int flag : ProbedFlags(round[i].state, true)) {
+            if (flag == 21 || ProbeFlag(screen, flag) != 'X') continue;
+            ASSERT_TRUE(ClickInRectOnce(browser.Window(), screen.ButtonRect(flag), kPrimaryButton,
+                                        true, 20, 0));
             PumpMessages();
             const int target = round[i].next.at(flag);
             EXPECT_EQ(browser.GetGame().SceneIndex(), target == sim::kNextRound ? 0 : target)
                 << "scene " << i << " flag " << flag;
             browser.GetGame().GoTo(static_cast<int>(i));
             browser.Refresh();
-            Snap(browser);
+            PumpMessages();
+            ASSERT_TRUE(screen.LocateGame());
         }
     }
 }
@@ -226,12 +207,14 @@ TEST_F(BrowserTest, ClickedObjectsAndDifferencesAreFound) {
 
     browser.GetGame().GoTo(1);
     browser.Refresh();
-    const int width = Snap(browser);
-    const reader_model::Location where = reader_model::Locate(kGameWindow, {0, 0, width - 1, 900});
-    ASSERT_EQ(where.state, 9);
-    const std::vector<win::POINT> points = reader_model::FindDifferences(kGameWindow, where.anchor);
+    PumpMessages();
+    GameScreen screen;
+    ASSERT_TRUE(LocateWithinSweep(screen));
+    ASSERT_EQ(g_screenState, 9);
+    screen.FindDifferences();
+    const PointList points = g_differencePoints;
     ASSERT_EQ(points.size(), browser.GetGame().Differences().size());
-    for (const win::POINT& q : points) {
+    for (const Point& q : points) {
         ClickInRectOnce(browser.Window(), {q.x - 1, q.y - 1, q.x + 1, q.y + 1}, kPrimaryButton,
                         false, 0, 0);
         PumpMessages();
@@ -247,11 +230,13 @@ TEST_F(BrowserTest, HoveringAButtonShowsItsHoverFace) {
     const sim::ButtonView go = *browser.GetGame().Button(0);
     const win::POINT p = browser.GameToWindow(go.centre);
     MoveMouseInWindow(browser.Window(), {p.x, p.y}, false, 0);
-    Snap(browser);
-    const reader_model::ProbeResult seen =
-        reader_model::Probe(kGameWindow, 0, browser.GameToWindow(browser.GetGame().Anchor()));
-    EXPECT_TRUE(seen.shown);
-    EXPECT_EQ(seen.templateId, 175);
+    PumpMessages();
+    GameScreen screen;
+    ASSERT_TRUE(LocateWithinSweep(screen));
+    EXPECT_EQ(screen.ProbeButton(0), 'X');
+    // Only the hover face matches: without it the probe sees nothing.
+    const TemplateOverride unserved(175);
+    EXPECT_EQ(screen.ProbeButton(0), '.');
 }
 
 TEST_F(BrowserTest, DecoyWindowsAreWhatTheyClaim) {

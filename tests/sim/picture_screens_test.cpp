@@ -1,66 +1,65 @@
-// The marker, difference and object-list searches of the reader find exactly what the game
-// holds, and what the game changes on a find is what the reader watches.
+// The reader's marker, difference and object-list searches find exactly what the game holds,
+// and what the game changes on a find is what the reader watches.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "reader_fixture.h"
 #include "resources/pixel_matcher.h"
+#include "screen/point_lists.h"
+#include "screen/screen_regions.h"
 #include "sim/game.h"
+#include "support/geometry_print.h"
+#include "support/reader_regions.h"
 
 namespace {
 
 using sim::Game;
 using sim::Scene;
 
-class MarkerScreens : public ReaderTest {};
-class DifferenceScreen : public ReaderTest {};
-class ObjectScreen : public ReaderTest {};
+// Where the number of differences found is shown, and the words of the list are struck out.
+constexpr Rect kDifferenceCounter{-25, 13, 24, 66};
+constexpr Rect kObjectListColumn{-62, 162, -47, 464};
 
-Scene Make(int state, std::uint32_t seed, win::POINT anchor) {
-    Scene scene;
-    scene.state = state;
-    scene.seed = seed;
-    scene.anchor = anchor;
-    return scene;
-}
-
-std::vector<std::pair<int, int>> Sorted(const std::vector<win::POINT>& points) {
+std::vector<std::pair<int, int>> Sorted(const std::vector<Point>& points) {
     std::vector<std::pair<int, int>> out;
-    for (const win::POINT& p : points)
+    for (const Point& p : points)
         out.emplace_back(p.x, p.y);
     std::sort(out.begin(), out.end());
     return out;
 }
 
-std::vector<win::POINT> ClickPoints(const Game& game) {
-    std::vector<win::POINT> out;
-    for (const sim::Marker& m : game.Markers())
-        out.push_back(m.clickPoint);
-    return out;
-}
-
-std::uint32_t Hash(const sim::Image& image, const sim::Box& box) {
-    std::uint32_t h = 2166136261u;
-    for (int y = box.top; y <= box.bottom; ++y) {
-        for (int x = box.left; x <= box.right; ++x)
-            h = (h ^ sim::PixelAt(image, x, y)) * 16777619u;
+class PictureScreen : public ReaderTest {
+  protected:
+    std::vector<Point> ClickPointsInWindow() const {
+        std::vector<Point> out;
+        for (const sim::Marker& m : browser_->GetGame().Markers())
+            out.push_back(InWindow(m.clickPoint));
+        return out;
     }
-    return h;
-}
+    // The reader's snapshot of what the game draws now.
+    void Retake() {
+        Repaint();
+        ASSERT_TRUE(Reader().LocateGame());
+    }
+};
+
+class MarkerScreens : public PictureScreen {};
+class DifferenceScreen : public PictureScreen {};
+class ObjectScreen : public PictureScreen {};
 
 TEST_F(MarkerScreens, DoorMarkersGiveTheGamesClickPoints) {
     const std::vector<std::vector<int>> sets = {{177}, {178, 177, 178}, {177, 177, 178, 178}};
     for (const auto& ids : sets) {
         for (win::POINT a : {win::POINT{574, 5}, win::POINT{842, 311}, win::POINT{700, 150}}) {
-            Scene scene = Make(10, 3, a);
+            Scene scene = MakeScene(10, 3, a);
             scene.markers = ids;
-            Game game({scene});
-            Show(game.Render());
-            const auto points =
-                InPage(reader_model::CollectMarkers(kGameWindow, InWindow(game.Anchor())));
-            EXPECT_EQ(Sorted(points), Sorted(ClickPoints(game)));
-            for (const sim::Marker& m : game.Markers()) {
+            ASSERT_TRUE(NewReaderLocates(scene));
+            CollectDoorMarkers(Reader());
+            EXPECT_EQ(Sorted(g_markerPoints), Sorted(ClickPointsInWindow()));
+            for (const sim::Marker& m : browser_->GetGame().Markers()) {
                 // The reader clicks within 3 px of its point.
                 EXPECT_TRUE(m.hit.Contains(sim::Around(m.clickPoint, -3, -3, 3, 3)));
             }
@@ -74,15 +73,14 @@ TEST_F(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
         for (std::uint32_t seed : {1u, 2u, 5u}) {
             for (win::POINT a :
                  {win::POINT{382, 522}, win::POINT{454, 568}, win::POINT{420, 545}}) {
-                Scene scene = Make(8, seed, a);
+                Scene scene = MakeScene(8, seed, a);
                 scene.markers = ids;
                 Game game({scene});
                 game.MoveCursor(game.Button(7)->centre);  // the help button's face in E
-                Show(game.Render());
-                const auto points =
-                    InPage(reader_model::CollectMarkersB(kGameWindow, InWindow(game.Anchor())));
-                EXPECT_EQ(Sorted(points), Sorted(ClickPoints(game)));
-                for (const sim::Marker& m : game.Markers()) {
+                ASSERT_TRUE(NewReaderLocates(std::move(game)));
+                CollectMapMarkers(Reader());
+                EXPECT_EQ(Sorted(g_markerPointsB), Sorted(ClickPointsInWindow()));
+                for (const sim::Marker& m : browser_->GetGame().Markers()) {
                     EXPECT_TRUE(m.hit.Contains(sim::Around(m.clickPoint, -3, -3, 3, 3)));
                 }
             }
@@ -93,42 +91,42 @@ TEST_F(MarkerScreens, MapMarkersPassTheLabelTestAndNothingElseDoes) {
 TEST_F(DifferenceScreen, ReaderFindsOnePointInEveryDifferenceForEveryShift) {
     for (int shift = -1; shift <= 3; ++shift) {
         for (std::uint32_t seed : {3u, 8u}) {
-            Scene scene = Make(9, seed, {54 + 15 * (shift + 1), 277});
+            SCOPED_TRACE(testing::Message() << "shift " << shift << " seed " << seed);
+            Scene scene = MakeScene(9, seed, win::POINT{54 + 15 * (shift + 1), 277});
             scene.leftShift = shift;
             scene.differenceCount = 9;
-            Game game({scene});
-            ASSERT_EQ(game.Differences().size(), 9u);
-            Show(game.Render());
-            const auto points =
-                InPage(reader_model::FindDifferences(kGameWindow, InWindow(game.Anchor())));
-            ASSERT_EQ(points.size(), game.Differences().size()) << "shift " << shift;
-            for (const sim::Difference& d : game.Differences()) {
-                const auto inside = std::count_if(points.begin(), points.end(), [&](win::POINT p) {
-                    return d.left.Contains(p.x, p.y);
-                });
-                EXPECT_EQ(inside, 1);
+            ASSERT_TRUE(NewReaderLocates(scene));
+            const std::vector<sim::Difference>& differences = browser_->GetGame().Differences();
+            ASSERT_EQ(differences.size(), 9u);
+            Reader().FindDifferences();
+            ASSERT_EQ(g_differencePoints.size(), differences.size());
+            for (const sim::Difference& d : differences) {
+                const sim::Box box = InWindow(d.left);
+                EXPECT_EQ(std::count_if(g_differencePoints.begin(), g_differencePoints.end(),
+                                        [&](Point p) { return box.Contains(p.x, p.y); }),
+                          1);
             }
         }
     }
 }
 
 TEST_F(DifferenceScreen, FindsAreMarkedAlikeAndOnlyTheCounterChanges) {
-    Scene scene = Make(9, 4, {115, 277});  // the right picture runs under the edge mark
-    Game game({scene});
-    const sim::Box strip = sim::Around(game.Anchor(), -25, 13, 24, 66);
-    const sim::Box hashed = sim::Around(game.Anchor(), 92, -45, 119, 23);
-    const sim::Image before = game.Render();
+    // The right picture runs under the edge mark.
+    ASSERT_TRUE(NewReaderLocates(MakeScene(9, 4, win::POINT{115, 277})));
+    Game& game = browser_->GetGame();
+    const ui::CString counter = HashAroundAnchor(Reader(), kDifferenceCounter);
+    const ui::CString picture = HashAroundAnchor(Reader(), kDifferenceHashRegion);
     const sim::Difference first = game.Differences().front();
     // The reader clicks the left picture and then rests the cursor on the counter.
     ASSERT_TRUE(game.Click({first.left.left + 3, first.left.top + 3}));
     EXPECT_TRUE(game.Differences().front().found);
     game.MoveCursor({game.Anchor().x + 22, game.Anchor().y + 36});
     const sim::Image after = game.Render();
-    EXPECT_NE(Hash(before, strip), Hash(after, strip));
-    EXPECT_EQ(Hash(before, hashed), Hash(after, hashed));
-    Show(after);
-    const auto points = reader_model::FindDifferences(kGameWindow, InWindow(game.Anchor()));
-    EXPECT_EQ(points.size(), game.Differences().size());
+    Retake();
+    EXPECT_NE(HashAroundAnchor(Reader(), kDifferenceCounter), counter);
+    EXPECT_EQ(HashAroundAnchor(Reader(), kDifferenceHashRegion), picture);
+    Reader().FindDifferences();
+    EXPECT_EQ(g_differencePoints.size(), game.Differences().size());
     // Hovering anywhere over the pictures changes nothing.
     game.MoveCursor({game.LeftPicture().left + 40, game.LeftPicture().top + 300});
     EXPECT_EQ(game.Render().pixels, after.pixels);
@@ -136,37 +134,41 @@ TEST_F(DifferenceScreen, FindsAreMarkedAlikeAndOnlyTheCounterChanges) {
 
 TEST_F(ObjectScreen, ListLinesFollowTheWordsStillToFind) {
     for (bool header : {true, false}) {
-        Scene scene = Make(11, 9, {172, 50});
+        SCOPED_TRACE(header ? "header" : "no header");
+        Scene scene = MakeScene(11, 9, win::POINT{172, 50});
         scene.listHeader = header;
         scene.objectCount = 8;
         scene.glassTemplate = 241;
-        Game game({scene});
+        ASSERT_TRUE(NewReaderLocates(scene));
+        Game& game = browser_->GetGame();
         ASSERT_EQ(game.Words().size(), 8u);
-        std::vector<int> expected;
+        // Each line reaches from two rows above its first row of text to eleven rows below.
+        const Rect list = FromAnchor(Reader().Anchor(), kObjectListArea);
+        std::vector<Rect> expected;
         for (int i = 0; i < 8; ++i) {
-            expected.push_back(kPageOrigin.y + game.Anchor().y + 165 + 20 * i);
+            const int row = Reader().Anchor().y + 165 + 20 * i;
+            expected.push_back({list.left, row - 2, list.right, row + 11});
         }
-        Show(game.Render());
-        EXPECT_EQ(reader_model::TextLineRows(kGameWindow, InWindow(game.Anchor())), expected);
+        FindListLines(Reader());
+        EXPECT_EQ(g_textLineRects, expected);
 
-        const sim::Box strip = sim::Around(game.Anchor(), -62, 162, -47, 464);
-        const sim::Box hashed = sim::Around(game.Anchor(), 24, 199, 36, 231);
-        const sim::Image before = game.Render();
+        const ui::CString column = HashAroundAnchor(Reader(), kObjectListColumn);
+        const ui::CString picture = HashAroundAnchor(Reader(), kObjectHashRegion);
         const sim::HiddenObject third = game.Objects()[2];
         ASSERT_TRUE(game.Click({third.box.left, third.box.bottom}));
         EXPECT_TRUE(game.Objects()[2].found);
-        const sim::Image after = game.Render();
+        Retake();
         expected.erase(expected.begin() + 2);
-        Show(after);
-        EXPECT_EQ(reader_model::TextLineRows(kGameWindow, InWindow(game.Anchor())), expected);
-        EXPECT_NE(Hash(before, strip), Hash(after, strip));
-        EXPECT_EQ(Hash(before, hashed), Hash(after, hashed));
+        FindListLines(Reader());
+        EXPECT_EQ(g_textLineRects, expected);
+        EXPECT_NE(HashAroundAnchor(Reader(), kObjectListColumn), column);
+        EXPECT_EQ(HashAroundAnchor(Reader(), kObjectHashRegion), picture);
     }
 }
 
 TEST_F(ObjectScreen, NearWhiteInTheListColumnIsOnlyTheWordsAndTheHeader) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        Scene scene = Make(11, seed, {126 + static_cast<int>(seed) * 15, 50});
+        Scene scene = MakeScene(11, seed, win::POINT{126 + static_cast<int>(seed) * 15, 50});
         scene.glassTemplate = 234;
         Game game({scene});
         const sim::Image page = game.Render();
@@ -184,20 +186,19 @@ TEST_F(ObjectScreen, NearWhiteInTheListColumnIsOnlyTheWordsAndTheHeader) {
 }
 
 TEST_F(ObjectScreen, PictureHashRegionDiffersBetweenPictures) {
-    std::vector<std::uint32_t> hashes;
+    std::vector<ui::CString> hashes;
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        Game game({Make(11, seed, {140, 50})});
-        hashes.push_back(Hash(game.Render(), sim::Around(game.Anchor(), 24, 199, 36, 231)));
-        Game differences({Make(9, seed, {80, 277})});
-        hashes.push_back(
-            Hash(differences.Render(), sim::Around(differences.Anchor(), 92, -45, 119, 23)));
+        ASSERT_TRUE(NewReaderLocates(MakeScene(11, seed, win::POINT{140, 50})));
+        hashes.push_back(HashAroundAnchor(Reader(), kObjectHashRegion));
+        ASSERT_TRUE(NewReaderLocates(MakeScene(9, seed, win::POINT{80, 277})));
+        hashes.push_back(HashAroundAnchor(Reader(), kDifferenceHashRegion));
     }
     std::sort(hashes.begin(), hashes.end());
     EXPECT_EQ(std::unique(hashes.begin(), hashes.end()), hashes.end());
 }
 
 TEST(EndScreens, LayoutOneRectanglesHoldNoDigitInkInLayoutTwo) {
-    Scene scene = Make(12, 2, {181, 328});
+    Scene scene = MakeScene(12, 2, win::POINT{181, 328});
     scene.tokens = 88;
     scene.score = 9090;
     for (int anchor : {998, 231}) {

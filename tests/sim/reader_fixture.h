@@ -1,50 +1,52 @@
-// A desktop with the game's bitmaps served, and the page set as the reader's snapshot inside
-// a browser-like window.
+// The simulated game in a browser, read by the program's screen reader.
 #pragma once
 
-#include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
-#include "desktop/desktop.h"
-#include "reader_model.h"
-#include "resources/bitmap_registry.h"
-#include "toolkit/capture.h"
+#include "screen/game_screen.h"
+#include "screen/screen_state.h"
+#include "support/browser_game_fixture.h"
 
-class ReaderTest : public ::testing::Test {
+class ReaderTest : public BrowserGameTest {
   protected:
-    // Where the page lies in the window the reader sees: below a bar, beside a frame.
-    static constexpr win::POINT kPageOrigin{6, 160};
-    // Any window but the desktop makes the searches crop the snapshot.
-    static constexpr win::HWND kGameWindow = nullptr;
-
-    void SetUp() override {
-        desktop::Reset();
-        resources::Install();
-        // The program makes its pens at start-up; the crossing out of the searches needs them.
-        g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-        g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
-    }
     void TearDown() override {
-        reader_model::ReleaseSnapshot();
-        desktop::Reset();
-        g_searchPen = nullptr;
-        g_matchPen = nullptr;
+        reader_.reset();
+        BrowserGameTest::TearDown();
     }
 
-    // Snapshot of the page in its window; returns the window's width.
-    int Show(const sim::Image& page) {
-        sim::Image window =
-            sim::MakeImage(page.width + 12, page.height + kPageOrigin.y + 6, 0x00C8C0B8);
-        sim::Blit(window, page, kPageOrigin.x, kPageOrigin.y);
-        reader_model::UseSnapshot(window);
-        return window.width;
+    // Shows the game, in the browser of the game before if there is one, to a reader that has
+    // seen nothing yet.
+    void ShowToNewReader(sim::Game game) {
+        reader_.reset();
+        ResetReaderState();
+        if (browser_) {
+            browser_->GetGame() = std::move(game);
+            Repaint();
+        } else {
+            Show(std::move(game));
+        }
+        reader_ = std::make_unique<GameScreen>();
+    }
+    // The reader as a tick that found the game's anchor in the browser window leaves it: its next
+    // tick searches only the square around that anchor.
+    void KeepAnchor() {
+        g_previousGameWindow = browser_->Window();
+        win::GetWindowRect(browser_->Window(), &g_previousWindowRect);
+        g_anchorFound = true;
+        g_anchorMatch = InWindow(browser_->GetGame().Anchor());
     }
 
-    static win::POINT InWindow(win::POINT p) { return {p.x + kPageOrigin.x, p.y + kPageOrigin.y}; }
-    static win::POINT InPage(win::POINT p) { return {p.x - kPageOrigin.x, p.y - kPageOrigin.y}; }
-    static std::vector<win::POINT> InPage(const std::vector<win::POINT>& points) {
-        std::vector<win::POINT> out;
-        for (const win::POINT& p : points)
-            out.push_back(InPage(p));
-        return out;
+    // Shows the game to a new reader that found its anchor before; false when the reader's tick
+    // does not locate the game around that anchor.
+    bool NewReaderLocates(sim::Game game) {
+        ShowToNewReader(std::move(game));
+        KeepAnchor();
+        return reader_->LocateGame();
     }
+    bool NewReaderLocates(const sim::Scene& scene) { return NewReaderLocates(sim::Game({scene})); }
+
+    GameScreen& Reader() { return *reader_; }
+
+    std::unique_ptr<GameScreen> reader_;
 };

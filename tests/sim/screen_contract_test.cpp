@@ -1,17 +1,20 @@
 // Every screen, drawn with its anchor at several allowed places and with each button's faces,
-// is recognised by the reader's anchor tests as exactly its state, and each probe sees exactly
-// the buttons the game shows, with the game's hit area as the probe's rectangle.
+// is located by the reader as exactly its state, and each probe sees exactly the buttons the game
+// shows, by the template the game draws, with the game's hit area as the probe's rectangle.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "reader_fixture.h"
 #include "sim/game.h"
+#include "support/geometry_print.h"
+#include "support/probed_flags.h"
+#include "support/template_override.h"
 
 namespace {
 
-using reader_model::Locate;
-using reader_model::Probe;
 using sim::Game;
 using sim::Scene;
 
@@ -95,39 +98,66 @@ void FinishPictures(Game& game) {
     ASSERT_TRUE(game.Complete());
 }
 
+// The template the game draws for what the probe of a flag position looks for; 0 for none.
+int DrawnTemplate(const Game& game, int flag) {
+    if (flag == 21) return game.CurrentScene().glassTemplate;
+    const std::optional<sim::ButtonView> button = game.Button(flag);
+    return button ? button->shownTemplate : 0;
+}
+
+// The tick that searches sweep area `area` (1-6), as a tick after one that found nothing in the
+// area before it does.
+bool LocateInArea(GameScreen& screen, int area) {
+    g_anchorFound = false;
+    g_searchAreaIndex = area - 1;
+    return screen.LocateGame();
+}
+
 class ScreenContract : public ReaderTest {
   protected:
-    // The anchor tests run over the whole window, or over the 51 x 51 square the reader keeps
-    // searching once it has found the anchor.
-    void ExpectReaderSeesGame(const Game& game, const std::string& what, bool wholeWindow) {
-        SCOPED_TRACE(what);
-        const int width = Show(game.Render());
-        const win::POINT a = InWindow(game.Anchor());
-        const sim::Box area = wholeWindow
-                                  ? sim::Box{0, 0, width - 1, kPageOrigin.y + sim::kPageHeight + 5}
-                                  : sim::Box{a.x - 25, a.y - 25, a.x + 25, a.y + 25};
-        const auto mark = reader_model::FindEdgeMark(kGameWindow, width);
-        ASSERT_TRUE(mark.has_value());
-        EXPECT_EQ(mark->x, kPageOrigin.x + 836);
-        EXPECT_EQ(mark->y, kPageOrigin.y + 80);
-        const reader_model::Location where = Locate(kGameWindow, area);
-        ASSERT_EQ(where.state, game.State());
-        ASSERT_EQ(where.anchor.x, kPageOrigin.x + game.Anchor().x);
-        ASSERT_EQ(where.anchor.y, kPageOrigin.y + game.Anchor().y);
-        for (int flag : reader_model::ProbedFlags(game.State())) {
-            const reader_model::ProbeResult seen = Probe(kGameWindow, flag, where.anchor);
-            if (flag == 21) {
-                EXPECT_EQ(seen.shown, game.CurrentScene().glassTemplate != 0);
-                EXPECT_EQ(seen.templateId, game.CurrentScene().glassTemplate);
-                continue;
-            }
-            const std::optional<sim::ButtonView> button = game.Button(flag);
-            ASSERT_EQ(seen.shown, button.has_value()) << "flag " << flag;
-            if (!button) continue;
-            EXPECT_EQ(seen.rect, button->hit.Offset(kPageOrigin.x, kPageOrigin.y))
-                << "flag " << flag;
-            EXPECT_EQ(seen.templateId, button->shownTemplate) << "flag " << flag;
+    // Whichever area a sweep reaches first, the reader locates exactly this screen there or
+    // nothing, so no other state's anchor shows anywhere in the window.
+    void ExpectEveryAreaFindsTheGameOrNothing() {
+        const Game& game = browser_->GetGame();
+        bool found = false;
+        for (int area = 1; area <= 6; ++area) {
+            if (!LocateInArea(Reader(), area)) continue;
+            found = true;
+            ASSERT_EQ(g_screenState, game.State()) << "area " << area;
+            ASSERT_EQ(Reader().Anchor(), InWindow(game.Anchor())) << "area " << area;
         }
+        ASSERT_TRUE(found);
+    }
+
+    // The next tick searches the square around the anchor the reader keeps once it has found it.
+    void ExpectReaderSeesGame(const std::string& what) {
+        SCOPED_TRACE(what);
+        const Game& game = browser_->GetGame();
+        ASSERT_TRUE(Reader().LocateGame());
+        ASSERT_EQ(g_searchAreaIndex, 7);
+        ASSERT_EQ(g_screenState, game.State());
+        ASSERT_EQ(Reader().Anchor(), InWindow(game.Anchor()));
+        EXPECT_TRUE(g_resizeNeeded);
+        EXPECT_EQ(g_edgeMarkPoint, InWindow(win::POINT{836, 80}));
+        for (int flag : ProbedFlags(game.State(), true)) {
+            SCOPED_TRACE(testing::Message() << "flag " << flag);
+            const char seen = ProbeFlag(Reader(), flag);
+            ASSERT_EQ(seen, GameShows(game, flag) ? 'X' : '.');
+            if (seen == '.') continue;
+            if (flag != 21) {
+                EXPECT_EQ(Reader().ButtonRect(flag), ToRect(InWindow(game.Button(flag)->hit)));
+            }
+            // The play-again box has no template: its rectangle tells it from the fallback.
+            if (const int drawn = DrawnTemplate(game, flag)) ExpectSeenOnlyBy(flag, drawn);
+        }
+    }
+
+    // Without the template the game draws, the probe sees nothing: no other template of the
+    // probe matched first. The tick before gives the probe its rectangles afresh.
+    void ExpectSeenOnlyBy(int flag, int shownTemplate) {
+        ASSERT_TRUE(Reader().LocateGame());
+        const TemplateOverride unserved(shownTemplate);
+        EXPECT_EQ(ProbeFlag(Reader(), flag), '.') << "not only template " << shownTemplate;
     }
 };
 
@@ -141,17 +171,22 @@ TEST_F(ScreenContract, EveryStateIsReadAsItIsShownWhereverItsAnchorLies) {
             if (variant.finish) FinishPictures(game);
             const std::string where = variant.name + " at " + std::to_string(places[i].x) + "," +
                                       std::to_string(places[i].y);
-            // Two places are searched whole, so no earlier state's anchor shows anywhere; the
-            // others, and the hover faces, around the anchor as the reader goes on doing.
+            SCOPED_TRACE(where);
+            ShowToNewReader(std::move(game));
+            // Two places are searched in every area; the others, and the hover faces, around the
+            // anchor as the reader goes on doing once it has found it.
             const bool checkedPlace = i == 0 || i + 1 == places.size();
-            ExpectReaderSeesGame(game, where, checkedPlace);
+            if (checkedPlace) ExpectEveryAreaFindsTheGameOrNothing();
+            KeepAnchor();
+            ExpectReaderSeesGame("unhovered");
             if (!checkedPlace) continue;
-            for (const sim::ButtonView& b : game.Buttons()) {
-                game.MoveCursor({(b.hit.left + b.hit.right) / 2, (b.hit.top + b.hit.bottom) / 2});
-                ASSERT_TRUE(game.Button(b.flag)->hover);
-                ExpectReaderSeesGame(game, where + " hovering " + std::to_string(b.flag), false);
+            for (const sim::ButtonView& b : browser_->GetGame().Buttons()) {
+                browser_->GetGame().MoveCursor(
+                    {(b.hit.left + b.hit.right) / 2, (b.hit.top + b.hit.bottom) / 2});
+                ASSERT_TRUE(browser_->GetGame().Button(b.flag)->hover);
+                Repaint();
+                ExpectReaderSeesGame("hovering " + std::to_string(b.flag));
             }
-            game.ClearCursor();
         }
     }
 }

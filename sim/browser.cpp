@@ -206,39 +206,33 @@ win::LRESULT Browser::Proc(win::HWND window, win::UINT message, win::WPARAM wPar
                            win::LPARAM lParam) {
     Browser* browser = From(window);
     if (!browser) return win::DefWindowProcA(window, message, wParam, lParam);
-    return window == browser->page_ ? browser->PageMessage(window, message, wParam, lParam)
-                                    : browser->FrameMessage(window, message, wParam, lParam);
+    return browser->Message(window, message, wParam, lParam);
 }
 
-win::LRESULT Browser::FrameMessage(win::HWND window, win::UINT message, win::WPARAM wParam,
-                                   win::LPARAM lParam) {
+// Frame and page paint themselves whole and take the browser's keys; the frame lays the page out,
+// and the page passes the mouse to the game.
+win::LRESULT Browser::Message(win::HWND window, win::UINT message, win::WPARAM wParam,
+                              win::LPARAM lParam) {
+    const bool page = window == page_;
     switch (message) {
         case win::WM_PAINT:
-            PaintFrame(window);
+            if (page) {
+                PaintPage(window);
+            } else {
+                PaintFrame(window);
+            }
             return 0;
         case win::WM_ERASEBKGND:
             return 1;
-        case win::WM_SIZE:
-            LayOutPage();
-            return 0;
         case win::WM_KEYDOWN:
             if (HandleKey(wParam)) return 0;
             break;
-        default:
-            break;
-    }
-    return win::DefWindowProcA(window, message, wParam, lParam);
-}
-
-win::LRESULT Browser::PageMessage(win::HWND window, win::UINT message, win::WPARAM wParam,
-                                  win::LPARAM lParam) {
-    switch (message) {
-        case win::WM_PAINT:
-            PaintPage(window);
+        case win::WM_SIZE:
+            if (page) break;
+            LayOutPage();
             return 0;
-        case win::WM_ERASEBKGND:
-            return 1;
         case win::WM_LBUTTONDOWN: {
+            if (!page) break;
             const win::POINT p = PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam));
             game_.MoveCursor(p);
             game_.Click(p);
@@ -246,14 +240,12 @@ win::LRESULT Browser::PageMessage(win::HWND window, win::UINT message, win::WPAR
             return 0;
         }
         case win::WM_MOUSEMOVE: {
+            if (!page) break;
             const std::vector<int> before = HoveredFlags(game_);
             game_.MoveCursor(PageToGame(win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)));
             if (HoveredFlags(game_) != before) Refresh();
             return 0;
         }
-        case win::WM_KEYDOWN:
-            if (HandleKey(wParam)) return 0;
-            break;
         default:
             break;
     }

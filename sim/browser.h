@@ -59,8 +59,7 @@ class Browser {
 
   private:
     static win::LRESULT Proc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
-    win::LRESULT FrameMessage(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
-    win::LRESULT PageMessage(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+    win::LRESULT Message(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
     bool HandleKey(win::WPARAM key);
     void LayOutPage();
     void PaintFrame(win::HWND window);

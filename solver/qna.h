@@ -6,7 +6,7 @@
 #include "ui/cstring.h"
 
 class qna {
-public:
+  public:
     qna() = default;
     qna(const qna&) = default;
     qna& operator=(const qna&) = default;

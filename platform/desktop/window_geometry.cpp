@@ -60,6 +60,23 @@ void PlaceInZOrder(State& state, win::HWND handle, win::HWND insertAfter) {
 
 namespace win {
 
+namespace {
+
+// Adds (direction 1) or takes away (-1) the window's client origin on the screen.
+BOOL MoveByClientOrigin(HWND window, POINT* point, int direction) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    const State& state = S();
+    const Window* w = FindWindowObject(state, window);
+    if (!w || !point) return FALSE;
+    const RECT client = ClientOnScreen(state, *w);
+    point->x += direction * client.left;
+    point->y += direction * client.top;
+    return TRUE;
+}
+
+}  // namespace
+
 BOOL GetWindowRect(HWND window, RECT* rect) {
     using namespace desktop::detail;
     auto lock = Lock();
@@ -81,27 +98,11 @@ BOOL GetClientRect(HWND window, RECT* rect) {
 }
 
 BOOL ClientToScreen(HWND window, POINT* point) {
-    using namespace desktop::detail;
-    auto lock = Lock();
-    const State& state = S();
-    const Window* w = FindWindowObject(state, window);
-    if (!w || !point) return FALSE;
-    RECT client = ClientOnScreen(state, *w);
-    point->x += client.left;
-    point->y += client.top;
-    return TRUE;
+    return MoveByClientOrigin(window, point, 1);
 }
 
 BOOL ScreenToClient(HWND window, POINT* point) {
-    using namespace desktop::detail;
-    auto lock = Lock();
-    const State& state = S();
-    const Window* w = FindWindowObject(state, window);
-    if (!w || !point) return FALSE;
-    RECT client = ClientOnScreen(state, *w);
-    point->x -= client.left;
-    point->y -= client.top;
-    return TRUE;
+    return MoveByClientOrigin(window, point, -1);
 }
 
 BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {

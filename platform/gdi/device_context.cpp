@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "gdi/gdi_objects.h"
 
 namespace desktop::detail {
@@ -52,6 +54,22 @@ HDC WindowDc(HWND window, bool client) {
         return NewDc(state, Dc::Type::Screen, nullptr, true);
     if (!state.handles.Find(window, Kind::Window)) return nullptr;
     return NewDc(state, client ? Dc::Type::Client : Dc::Type::Window, window, true);
+}
+
+// Sets one attribute of a DC and returns what it held; failure for a handle that is no DC.
+template <typename T>
+T ExchangeAttribute(HDC dc, T desktop::detail::Dc::*attribute, T value, T failure) {
+    auto lock = desktop::detail::Lock();
+    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
+    if (!object) return failure;
+    return std::exchange(object->*attribute, value);
+}
+
+template <typename T>
+T ReadAttribute(HDC dc, T desktop::detail::Dc::*attribute, T failure) {
+    auto lock = desktop::detail::Lock();
+    const auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
+    return object ? object->*attribute : failure;
 }
 
 }  // namespace
@@ -114,51 +132,29 @@ int GetDeviceCaps(HDC dc, int index) {
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    if (!object) return CLR_INVALID;
-    COLORREF previous = object->background;
-    object->background = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute(dc, &desktop::detail::Dc::background, color & 0xFFFFFF, CLR_INVALID);
 }
 
 COLORREF GetBkColor(HDC dc) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    return object ? object->background : CLR_INVALID;
+    return ReadAttribute(dc, &desktop::detail::Dc::background, CLR_INVALID);
 }
 
 COLORREF SetTextColor(HDC dc, COLORREF color) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    if (!object) return CLR_INVALID;
-    COLORREF previous = object->text;
-    object->text = color & 0xFFFFFF;
-    return previous;
+    return ExchangeAttribute(dc, &desktop::detail::Dc::text, color & 0xFFFFFF, CLR_INVALID);
 }
 
 COLORREF GetTextColor(HDC dc) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    return object ? object->text : CLR_INVALID;
+    return ReadAttribute(dc, &desktop::detail::Dc::text, CLR_INVALID);
 }
 
 int SetBkMode(HDC dc, int mode) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    if (!object || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
-    int previous = object->backgroundMode;
-    object->backgroundMode = mode;
-    return previous;
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+    return ExchangeAttribute(dc, &desktop::detail::Dc::backgroundMode, mode, 0);
 }
 
 int SetStretchBltMode(HDC dc, int mode) {
-    auto lock = desktop::detail::Lock();
-    auto* object = desktop::detail::FindDc(desktop::detail::S(), dc);
-    if (!object || mode < 1 || mode > 4) return 0;
-    int previous = object->stretchMode;
-    object->stretchMode = mode;
-    return previous;
+    if (mode < 1 || mode > 4) return 0;
+    return ExchangeAttribute(dc, &desktop::detail::Dc::stretchMode, mode, 0);
 }
 
 }  // namespace win

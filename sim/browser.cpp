@@ -1,6 +1,7 @@
 #include "sim/browser.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "sim/dib_paint.h"
@@ -50,7 +51,11 @@ Image DrawBar(int width, const std::string& title) {
     Image bar = MakeImage(width, kBrowserBarHeight, RGB(222, 225, 230));
     FillBox(bar, {0, 0, width - 1, 33}, RGB(52, 56, 64));
     FillBox(bar, {8, 6, 268, 33}, RGB(222, 225, 230));
-    DrawText(bar, 20, 16, title.empty() ? std::string("NEW TAB") : title, RGB(40, 44, 52));
+    // The bar's font has capitals only.
+    std::string caption = title.empty() ? std::string("NEW TAB") : title;
+    std::transform(caption.begin(), caption.end(), caption.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    DrawText(bar, 20, 16, caption, RGB(40, 44, 52));
     FillBox(bar, {72, 42, width - 40, 66}, RGB(248, 249, 250));
     FrameBox(bar, {72, 42, width - 40, 66}, RGB(190, 194, 200));
     DrawText(bar, 84, 51, "DOZO.EXAMPLE/GAMES/QUORLE", RGB(60, 64, 72));

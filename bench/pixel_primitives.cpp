@@ -1,11 +1,9 @@
-// The pixel primitives of every tick. Each benchmark also reports `per_copy`: its time per
-// iteration divided by the time of one plain copy of the same pixels, which compares across
-// machines.
+// The pixel primitives of every tick, each reported against one plain copy of the same pixels.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstring>
 #include <vector>
+
+#include "bench/copy_ratio.h"
 
 #include "desktop/desktop.h"
 #include "toolkit/capture.h"
@@ -17,36 +15,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr win::COLORREF kBackground = 0x00406080;
-
-// Seconds for one memcpy of `bytes` bytes, averaged over enough copies to be stable.
-double SecondsPerCopy(std::size_t bytes) {
-    std::vector<char> source(bytes, 1);
-    std::vector<char> target(bytes);
-    int copies = 0;
-    const auto start = Clock::now();
-    do {
-        std::memcpy(target.data(), source.data(), bytes);
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-        ++copies;
-    } while (Clock::now() - start < std::chrono::milliseconds(50));
-    return std::chrono::duration<double>(Clock::now() - start).count() / copies;
-}
-
-// Runs `body` for every iteration and reports its time against one copy of `bytes`.
-template <typename Body>
-void RunAgainstCopy(benchmark::State& state, std::size_t bytes, Body body) {
-    const double copy = SecondsPerCopy(bytes);
-    const auto start = Clock::now();
-    for (auto _ : state)
-        body();
-    const double each =
-        std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
-    state.counters["per_copy"] = each / copy;
-}
 
 win::HBITMAP MakeBitmap(int width, int height, win::COLORREF fill) {
     DibImage image;

@@ -10,6 +10,8 @@
 #include "screen/window_search.h"
 #include "toolkit/capture.h"
 #include "toolkit/color_search.h"
+#include "toolkit/dib_image.h"
+#include "toolkit/gdi_handles.h"
 #include "toolkit/mouse_input.h"
 #include "toolkit/recapture.h"
 #include "toolkit/template_search.h"
@@ -166,16 +168,20 @@ bool HasHiddenObjectCompanions(win::HWND window, Point m) {
                                  false, false);
 }
 
-// Only the first template found counts: when its checks fail, the test fails.
-bool PassesAnchorTest(win::HWND window, const AnchorTest& test, Rect area, int windowWidth) {
+// Only the first template found counts: when its checks fail, the test fails. The search area
+// of the tick is cropped once into `areaImage` for all the tests.
+bool PassesAnchorTest(win::HWND window, const AnchorTest& test, Rect area,
+                      const DibImage& areaImage, int windowWidth) {
     g_matchTolerance = test.tolerance;
+    Point match;
     bool found = false;
     for (win::WORD id : test.templates) {
         if (id == 0) break;
-        found = FindResourceInWindow(window, id, g_anchorMatch, area, false, false);
+        found = FindResourceInImage(areaImage, id, match);
         if (found) break;
     }
     if (!found) return false;
+    g_anchorMatch = {match.x + area.left, match.y + area.top};
     const Point m = g_anchorMatch;
     switch (test.check) {
         case AnchorCheck::None:
@@ -254,8 +260,12 @@ bool GameScreen::LocateGame() {
                                                        {w - 55, 70, w, 375}, false, false, 15);
         }
         g_anchorInLeftThird = false;
+        DibImage areaImage;
+        if (const BitmapHandle crop = CropOfWindow(m_gameWindow, area)) {
+            areaImage.CreateFromHBITMAP(crop.get());
+        }
         for (const AnchorTest& test : kAnchorTests) {
-            if (!PassesAnchorTest(m_gameWindow, test, area, w)) continue;
+            if (!PassesAnchorTest(m_gameWindow, test, area, areaImage, w)) continue;
             m_anchorX = g_anchorMatch.x;
             m_anchorY = g_anchorMatch.y;
             SetButtonRects();

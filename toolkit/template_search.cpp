@@ -75,6 +75,13 @@ bool FindResourceInBitmap(win::HBITMAP image, win::WORD resourceId, Point& point
     return templ && FindTemplateInBitmap(image, templ.get(), point);
 }
 
+bool FindResourceInImage(const DibImage& image, win::WORD resourceId, Point& point) {
+    const BitmapHandle templ(LoadTemplateBitmap(resourceId));
+    DibImage pattern;
+    return templ && pattern.CreateFromHBITMAP(templ.get()) &&
+           SearchTemplateInImage(image, pattern, g_matchTolerance, 0, point);
+}
+
 bool FindTemplateInWindow(win::HWND window, win::HBITMAP templ, Point& point, Rect rect,
                           bool outlineMatch, bool outlineSearch) {
     return FindInWindow(window, templ, point, rect, outlineMatch, outlineSearch, std::nullopt);

@@ -9,11 +9,15 @@
 #include "toolkit/geometry.h"
 #include "win/win.h"
 
+class DibImage;
+
 bool MatchTemplate(win::HBITMAP image, win::HBITMAP templ, Point& point);
 // Up to `percent` per cent of the template's pixels may differ.
 bool MatchTemplateFuzzy(win::HBITMAP image, win::HBITMAP templ, Point& point, int percent);
 bool FindTemplateInBitmap(win::HBITMAP image, win::HBITMAP templ, Point& point);
 bool FindResourceInBitmap(win::HBITMAP image, win::WORD resourceId, Point& point);
+// The same on an image already in memory, so that one crop serves the search of many templates.
+bool FindResourceInImage(const DibImage& image, win::WORD resourceId, Point& point);
 
 // Searches the rectangle of the window (see CaptureRect); the point is in window coordinates.
 bool FindTemplateInWindow(win::HWND window, win::HBITMAP templ, Point& point, Rect rect,

@@ -1,0 +1,38 @@
+// Benchmarks report `per_copy`: their time per iteration divided by the time of one plain copy
+// of the same pixels, which compares across machines.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <vector>
+
+// Seconds for one memcpy of `bytes` bytes, averaged over enough copies to be stable.
+inline double SecondsPerCopy(std::size_t bytes) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<char> source(bytes, 1);
+    std::vector<char> target(bytes);
+    int copies = 0;
+    const auto start = Clock::now();
+    do {
+        std::memcpy(target.data(), source.data(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        ++copies;
+    } while (Clock::now() - start < std::chrono::milliseconds(50));
+    return std::chrono::duration<double>(Clock::now() - start).count() / copies;
+}
+
+// Runs `body` for every iteration and reports its time against one copy of `bytes`.
+template <typename Body>
+void RunAgainstCopy(benchmark::State& state, std::size_t bytes, Body body) {
+    using Clock = std::chrono::steady_clock;
+    const double copy = SecondsPerCopy(bytes);
+    const auto start = Clock::now();
+    for (auto _ : state)
+        body();
+    const double each =
+        std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
+    state.counters["per_copy"] = each / copy;
+}

@@ -42,7 +42,7 @@ HWND GetForegroundWindow() {
     using namespace desktop::detail;
     auto lock = Lock();
     State& state = S();
-    return FindWindowObject(state, state.foreground, false) ? state.foreground : nullptr;
+    return LiveWindow(state, state.foreground);
 }
 
 BOOL SetForegroundWindow(HWND window) {

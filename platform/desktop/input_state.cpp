@@ -83,8 +83,9 @@ void PostMouse(State& state, win::UINT message) {
 }
 
 void PostKey(State& state, int virtualKey, bool down) {
-    win::HWND target = FindWindowObject(state, state.focus, false) ? state.focus : state.foreground;
-    if (!FindWindowObject(state, target, false)) return;
+    win::HWND target = LiveWindow(state, state.focus);
+    if (!target) target = LiveWindow(state, state.foreground);
+    if (!target) return;
     win::MSG m;
     m.hwnd = target;
     m.message = down ? win::WM_KEYDOWN : win::WM_KEYUP;

@@ -115,7 +115,7 @@ HWND SetFocus(HWND window) {
         auto lock = Lock();
         State& state = S();
         if (window && !FindWindowObject(state, window, false)) return nullptr;
-        previous = FindWindowObject(state, state.focus, false) ? state.focus : nullptr;
+        previous = LiveWindow(state, state.focus);
         state.focus = window;
     }
     if (previous == window) return previous;
@@ -128,14 +128,14 @@ HWND GetFocus() {
     using namespace desktop::detail;
     auto lock = Lock();
     State& state = S();
-    return FindWindowObject(state, state.focus, false) ? state.focus : nullptr;
+    return LiveWindow(state, state.focus);
 }
 
 HWND SetCapture(HWND window) {
     using namespace desktop::detail;
     auto lock = Lock();
     State& state = S();
-    HWND previous = FindWindowObject(state, state.capture, false) ? state.capture : nullptr;
+    HWND previous = LiveWindow(state, state.capture);
     if (!FindWindowObject(state, window, false)) return previous;
     state.capture = window;
     return previous;
@@ -151,7 +151,7 @@ HWND GetCapture() {
     using namespace desktop::detail;
     auto lock = Lock();
     State& state = S();
-    return FindWindowObject(state, state.capture, false) ? state.capture : nullptr;
+    return LiveWindow(state, state.capture);
 }
 
 }  // namespace win

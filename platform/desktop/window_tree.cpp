@@ -12,6 +12,10 @@ Window* FindWindowObject(const State& state, win::HWND handle, bool allowDesktop
     return state.handles.Get<Window>(handle, Kind::Window);
 }
 
+win::HWND LiveWindow(const State& state, win::HWND handle) {
+    return FindWindowObject(state, handle, false) ? handle : nullptr;
+}
+
 win::RECT ScreenBounds(const State& state) {
     return {0, 0, state.settings.width, state.settings.height};
 }

@@ -11,6 +11,9 @@ namespace desktop::detail {
 // Live windows only: null for a stale handle, another kind, or the desktop window when
 // allowDesktop is false.
 Window* FindWindowObject(const State& state, win::HWND handle, bool allowDesktop = true);
+// The handle while it names a live window other than the desktop, else null: focus, capture
+// and foreground may outlive the windows they name.
+win::HWND LiveWindow(const State& state, win::HWND handle);
 win::RECT ScreenBounds(const State& state);
 // The outer and the client rectangle in screen coordinates.
 win::RECT OuterOnScreen(const State& state, const Window& window);

@@ -10,19 +10,49 @@ using CaptureTest = PlatformTest;
 constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
 constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
 
-// Copies a screen-DC area into a new 32-bit bitmap and reads it back pixel by pixel.
+// A memory DC with a new bitmap compatible with `like` selected into it; both go at scope end.
+class Canvas {
+  public:
+    Canvas(win::HDC like, int width, int height)
+        : dc_(win::CreateCompatibleDC(like)),
+          bitmap_(win::CreateCompatibleBitmap(like, width, height)),
+          old_(win::SelectObject(dc_, bitmap_)) {}
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() {
+        win::SelectObject(dc_, old_);
+        win::DeleteObject(bitmap_);
+        win::DeleteDC(dc_);
+    }
+    win::HDC dc() const { return dc_; }
+
+  private:
+    win::HDC dc_;
+    win::HBITMAP bitmap_;
+    win::HGDIOBJ old_;
+};
+
+// The screen's DC for the length of a test.
+class ScreenDc {
+  public:
+    ScreenDc() : dc_(win::GetDC(nullptr)) {}
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    ~ScreenDc() { win::ReleaseDC(nullptr, dc_); }
+    operator win::HDC() const { return dc_; }
+
+  private:
+    win::HDC dc_;
+};
+
+// Copies a DC area into a new bitmap and reads it back pixel by pixel.
 std::vector<win::COLORREF> Capture(win::HDC source, int x, int y, int width, int height) {
-    win::HDC memory = win::CreateCompatibleDC(source);
-    win::HBITMAP bitmap = win::CreateCompatibleBitmap(source, width, height);
-    win::HGDIOBJ old = win::SelectObject(memory, bitmap);
-    EXPECT_TRUE(win::BitBlt(memory, 0, 0, width, height, source, x, y, win::SRCCOPY));
+    Canvas memory(source, width, height);
+    EXPECT_TRUE(win::BitBlt(memory.dc(), 0, 0, width, height, source, x, y, win::SRCCOPY));
     std::vector<win::COLORREF> pixels;
     for (int row = 0; row < height; ++row)
         for (int column = 0; column < width; ++column)
-            pixels.push_back(win::GetPixel(memory, column, row));
-    win::SelectObject(memory, old);
-    win::DeleteObject(bitmap);
-    win::DeleteDC(memory);
+            pixels.push_back(win::GetPixel(memory.dc(), column, row));
     return pixels;
 }
 
@@ -32,9 +62,7 @@ TEST_F(CaptureTest, ACoveredWindowShowsTheCoveringPixelsWhenCaptured) {
     FillClient(below, kRed);
     FillClient(above, kBlue);
 
-    win::HDC screen = win::GetDC(nullptr);
-    auto fromScreen = Capture(screen, 140, 110, 20, 20);
-    win::ReleaseDC(nullptr, screen);
+    auto fromScreen = Capture(ScreenDc(), 140, 110, 20, 20);
     EXPECT_EQ(fromScreen[0], kRed);              // (140, 110)
     EXPECT_EQ(fromScreen[10 * 20 + 10], kBlue);  // (150, 120): the covering window
 
@@ -54,33 +82,21 @@ TEST_F(CaptureTest, ACoveredWindowShowsTheCoveringPixelsWhenCaptured) {
 }
 
 TEST_F(CaptureTest, ABlitPartlyOutsideItsSourceFillsBlack) {
-    win::HDC screen = win::GetDC(nullptr);
-    win::HDC source = win::CreateCompatibleDC(screen);
-    win::HBITMAP sourceBitmap = win::CreateCompatibleBitmap(screen, 4, 4);
-    win::HGDIOBJ oldSource = win::SelectObject(source, sourceBitmap);
-    Fill(source, {0, 0, 4, 4}, kRed);
-
-    win::HDC dest = win::CreateCompatibleDC(screen);
-    win::HBITMAP destBitmap = win::CreateCompatibleBitmap(screen, 4, 4);
-    win::HGDIOBJ oldDest = win::SelectObject(dest, destBitmap);
-    Fill(dest, {0, 0, 4, 4}, kBlue);
-    EXPECT_TRUE(win::BitBlt(dest, 0, 0, 4, 4, source, 2, -1, win::SRCCOPY));
+    ScreenDc screen;
+    Canvas source(screen, 4, 4);
+    Fill(source.dc(), {0, 0, 4, 4}, kRed);
+    Canvas dest(screen, 4, 4);
+    Fill(dest.dc(), {0, 0, 4, 4}, kBlue);
+    EXPECT_TRUE(win::BitBlt(dest.dc(), 0, 0, 4, 4, source.dc(), 2, -1, win::SRCCOPY));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(win::GetPixel(dest, x, y), (x < 2 && y >= 1) ? kRed : 0u) << x << "," << y;
+            EXPECT_EQ(win::GetPixel(dest.dc(), x, y), (x < 2 && y >= 1) ? kRed : 0u)
+                << x << "," << y;
 
     // The screen reads black beyond its edges too.
     auto edge = Capture(screen, 1278, 1022, 4, 4);
     EXPECT_EQ(edge[3 * 4 + 3], 0u);
     EXPECT_NE(edge[0], 0u);
-
-    win::SelectObject(source, oldSource);
-    win::SelectObject(dest, oldDest);
-    win::DeleteObject(sourceBitmap);
-    win::DeleteObject(destBitmap);
-    win::DeleteDC(source);
-    win::DeleteDC(dest);
-    win::ReleaseDC(nullptr, screen);
 }
 
 struct PackedInfo {
@@ -109,7 +125,7 @@ constexpr std::array<win::BYTE, 24> kExpected24 = {255, 255, 255, 0, 0,   0, 3, 
                                                    0,   0,   255, 0, 255, 0, 255, 0, 0, 0, 0, 0};
 
 TEST_F(CaptureTest, GetDIBitsGivesExactBottomUpPaddedRows) {
-    win::HDC screen = win::GetDC(nullptr);
+    ScreenDc screen;
     for (bool fromDibSection : {false, true}) {
         SCOPED_TRACE(fromDibSection ? "32-bit DIB section" : "compatible bitmap");
         win::HBITMAP bitmap;
@@ -145,11 +161,10 @@ TEST_F(CaptureTest, GetDIBitsGivesExactBottomUpPaddedRows) {
         EXPECT_EQ(bytes, kExpected24);
         win::DeleteObject(bitmap);
     }
-    win::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(CaptureTest, GetDIBitsDescribesTheBitmapAndRefusesBadRequests) {
-    win::HDC screen = win::GetDC(nullptr);
+    ScreenDc screen;
     win::HBITMAP bitmap = win::CreateCompatibleBitmap(screen, 5, 3);
     PackedInfo info{};
     info.header.biSize = sizeof(info.header);
@@ -172,7 +187,6 @@ TEST_F(CaptureTest, GetDIBitsDescribesTheBitmapAndRefusesBadRequests) {
     win::DeleteObject(bitmap);
     // A deleted bitmap is refused, not read.
     EXPECT_EQ(win::GetDIBits(screen, bitmap, 0, 3, bytes.data(), asInfo, win::DIB_RGB_COLORS), 0);
-    win::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(CaptureTest, PaletteDibSectionsRoundTripThroughTwentyFourBits) {
@@ -180,7 +194,7 @@ TEST_F(CaptureTest, PaletteDibSectionsRoundTripThroughTwentyFourBits) {
     info.colors[0] = {10, 20, 30, 0};
     info.colors[1] = {200, 100, 50, 0};
     void* bits = nullptr;
-    win::HDC screen = win::GetDC(nullptr);
+    ScreenDc screen;
     win::HBITMAP bitmap = win::CreateDIBSection(screen, reinterpret_cast<win::BITMAPINFO*>(&info),
                                                 win::DIB_RGB_COLORS, &bits, nullptr, 0);
     ASSERT_NE(bitmap, nullptr);
@@ -200,24 +214,22 @@ TEST_F(CaptureTest, PaletteDibSectionsRoundTripThroughTwentyFourBits) {
         (std::array<win::BYTE, 6>{bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5]}),
         (std::array<win::BYTE, 6>{200, 100, 50, 10, 20, 30}));
     win::DeleteObject(bitmap);
-    win::ReleaseDC(nullptr, screen);
 }
 
 // The platform's conversions between colour and monochrome bitmaps, which masks rely on.
 TEST_F(CaptureTest, MonochromeBlitsFollowTheTextAndBackgroundColours) {
-    win::HDC screen = win::GetDC(nullptr);
-    win::HDC colour = win::CreateCompatibleDC(screen);
-    win::HBITMAP colourBitmap = win::CreateCompatibleBitmap(screen, 2, 1);
-    win::HGDIOBJ oldColour = win::SelectObject(colour, colourBitmap);
+    Canvas colourCanvas(ScreenDc(), 2, 1);
+    win::HDC colour = colourCanvas.dc();
     win::SetPixel(colour, 0, 0, kRed);
     win::SetPixel(colour, 1, 0, kBlue);
 
-    win::HDC mono = win::CreateCompatibleDC(screen);
-    win::HBITMAP monoBitmap = win::CreateCompatibleBitmap(mono, 2, 1);  // a fresh DC: monochrome
+    win::HDC fresh = win::CreateCompatibleDC(nullptr);
+    Canvas monoCanvas(fresh, 2, 1);  // compatible with a fresh DC: monochrome
+    win::DeleteDC(fresh);
+    win::HDC mono = monoCanvas.dc();
     win::BITMAP described;
-    win::GetObjectA(monoBitmap, sizeof(described), &described);
+    win::GetObjectA(win::GetCurrentObject(mono, win::OBJ_BITMAP), sizeof(described), &described);
     EXPECT_EQ(described.bmBitsPixel, 1);
-    win::HGDIOBJ oldMono = win::SelectObject(mono, monoBitmap);
 
     // Colour to mono: the source's background colour becomes white, everything else black.
     win::SetBkColor(colour, kBlue);
@@ -248,45 +260,24 @@ TEST_F(CaptureTest, MonochromeBlitsFollowTheTextAndBackgroundColours) {
         ASSERT_TRUE(win::BitBlt(colour, 1, 0, 1, 1, colour, 0, 0, c.rop));
         EXPECT_EQ(win::GetPixel(colour, 1, 0), c.expected) << std::hex << c.rop;
     }
-
-    win::SelectObject(colour, oldColour);
-    win::SelectObject(mono, oldMono);
-    win::DeleteObject(colourBitmap);
-    win::DeleteObject(monoBitmap);
-    win::DeleteDC(colour);
-    win::DeleteDC(mono);
-    win::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(CaptureTest, StretchBltSamplesTheNearestSourcePixel) {
-    win::HDC screen = win::GetDC(nullptr);
-    win::HDC source = win::CreateCompatibleDC(screen);
-    win::HBITMAP sourceBitmap = win::CreateCompatibleBitmap(screen, 2, 1);
-    win::HGDIOBJ oldSource = win::SelectObject(source, sourceBitmap);
-    win::SetPixel(source, 0, 0, kRed);
-    win::SetPixel(source, 1, 0, kBlue);
-    win::HDC dest = win::CreateCompatibleDC(screen);
-    win::HBITMAP destBitmap = win::CreateCompatibleBitmap(screen, 4, 2);
-    win::HGDIOBJ oldDest = win::SelectObject(dest, destBitmap);
-    ASSERT_TRUE(win::StretchBlt(dest, 0, 0, 4, 2, source, 0, 0, 2, 1, win::SRCCOPY));
+    ScreenDc screen;
+    Canvas source(screen, 2, 1);
+    win::SetPixel(source.dc(), 0, 0, kRed);
+    win::SetPixel(source.dc(), 1, 0, kBlue);
+    Canvas dest(screen, 4, 2);
+    ASSERT_TRUE(win::StretchBlt(dest.dc(), 0, 0, 4, 2, source.dc(), 0, 0, 2, 1, win::SRCCOPY));
     for (int x = 0; x < 4; ++x) {
-        EXPECT_EQ(win::GetPixel(dest, x, 0), x < 2 ? kRed : kBlue);
-        EXPECT_EQ(win::GetPixel(dest, x, 1), x < 2 ? kRed : kBlue);
+        EXPECT_EQ(win::GetPixel(dest.dc(), x, 0), x < 2 ? kRed : kBlue);
+        EXPECT_EQ(win::GetPixel(dest.dc(), x, 1), x < 2 ? kRed : kBlue);
     }
-    win::SelectObject(source, oldSource);
-    win::SelectObject(dest, oldDest);
-    win::DeleteObject(sourceBitmap);
-    win::DeleteObject(destBitmap);
-    win::DeleteDC(source);
-    win::DeleteDC(dest);
-    win::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(CaptureTest, PolylineLeavesOutTheFinalPointAndOutlinesAClosedRectangle) {
-    win::HDC screen = win::GetDC(nullptr);
-    win::HDC memory = win::CreateCompatibleDC(screen);
-    win::HBITMAP bitmap = win::CreateCompatibleBitmap(screen, 8, 8);
-    win::HGDIOBJ oldBitmap = win::SelectObject(memory, bitmap);
+    Canvas canvas(ScreenDc(), 8, 8);
+    win::HDC memory = canvas.dc();
     win::HPEN pen = win::CreatePen(win::PS_SOLID, 1, kRed);
     win::HGDIOBJ oldPen = win::SelectObject(memory, pen);
     win::POINT open[] = {{0, 0}, {5, 0}};
@@ -305,11 +296,7 @@ TEST_F(CaptureTest, PolylineLeavesOutTheFinalPointAndOutlinesAClosedRectangle) {
         }
     EXPECT_EQ(border, 18);
     win::SelectObject(memory, oldPen);
-    win::SelectObject(memory, oldBitmap);
     win::DeleteObject(pen);
-    win::DeleteObject(bitmap);
-    win::DeleteDC(memory);
-    win::ReleaseDC(nullptr, screen);
 }
 
 TEST_F(CaptureTest, LoadBitmapServesAFreshTwentyFourBitCopyPerCall) {
@@ -338,10 +325,6 @@ TEST_F(CaptureTest, LoadBitmapServesAFreshTwentyFourBitCopyPerCall) {
     win::DeleteObject(second);
     desktop::SetBitmapProvider(nullptr);
 }
-
-}  // namespace
-
-namespace {
 
 // Every supported DIB format reads back the colours it was written with, through GetDIBits,
 // CreateDIBitmap and SetDIBitsToDevice alike.

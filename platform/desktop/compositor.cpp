@@ -10,7 +10,11 @@ namespace {
 void Paint(const State& state, const Window& window, const win::RECT& area,
            std::vector<win::COLORREF>& out) {
     win::RECT outer = OuterOnScreen(state, window);
-    win::RECT visible = Intersect(VisibleOnScreen(state, window, false), area);
+    // A window grown past what a surface may hold keeps its old surface; what lies under
+    // shows beyond it.
+    win::RECT surface =
+        Offset({0, 0, window.surface.width, window.surface.height}, outer.left, outer.top);
+    win::RECT visible = Intersect(Intersect(VisibleOnScreen(state, window, false), area), surface);
     int width = Width(area);
     for (int y = visible.top; y < visible.bottom; ++y) {
         const win::BYTE* row = window.surface.Row(y - outer.top);

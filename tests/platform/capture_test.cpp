@@ -81,6 +81,16 @@ TEST_F(CaptureTest, ACoveredWindowShowsTheCoveringPixelsWhenCaptured) {
     EXPECT_EQ(desktop::ScreenPixel(160, 130), win::RGB(0, 255, 0));
 }
 
+// A surface cannot grow past what a bitmap may hold; the screen must not read beyond it.
+TEST_F(CaptureTest, AWindowTooLargeForItsSurfaceShowsBlackBeyondIt) {
+    win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+    FillClient(window, kRed);
+    const win::COLORREF under = desktop::ScreenPixel(1000, 1000);
+    win::MoveWindow(window, 0, 0, 20000, 20000, win::FALSE);
+    EXPECT_EQ(desktop::ScreenPixel(50, 50), kRed);
+    EXPECT_EQ(Capture(ScreenDc(), 1000, 1000, 2, 2), std::vector<win::COLORREF>(4, under));
+}
+
 TEST_F(CaptureTest, ABlitPartlyOutsideItsSourceFillsBlack) {
     ScreenDc screen;
     Canvas source(screen, 4, 4);

@@ -4,15 +4,12 @@ namespace desktop::detail {
 
 namespace {
 
-// Larger requests are refused rather than attempted: 256 MB of pixels is far beyond any screen.
-constexpr std::int64_t kMaxBytes = std::int64_t{1} << 28;
-
 std::unique_ptr<Bitmap> NewBitmap(int width, int height, int bitsPerPixel, bool dibSection,
                                   bool topDown, std::vector<win::RGBQUAD> palette) {
     if (width <= 0 || height <= 0 || !IsSupportedBitCount(bitsPerPixel)) return nullptr;
     std::int64_t stride =
         dibSection ? DibStride(width, bitsPerPixel) : DdbStride(width, bitsPerPixel);
-    if (stride * height > kMaxBytes) return nullptr;
+    if (stride * height > kMaxPixelBytes) return nullptr;
     auto bitmap = std::make_unique<Bitmap>();
     bitmap->width = width;
     bitmap->height = height;

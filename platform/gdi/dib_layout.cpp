@@ -6,12 +6,6 @@
 
 namespace desktop::detail {
 
-namespace {
-
-constexpr std::int64_t kMaxBytes = std::int64_t{1} << 28;
-
-}  // namespace
-
 std::optional<DibLayout> LayoutOf(const win::BITMAPINFOHEADER& header) {
     if (header.biSize < sizeof(win::BITMAPINFOHEADER) || header.biCompression != win::BI_RGB)
         return std::nullopt;
@@ -24,7 +18,7 @@ std::optional<DibLayout> LayoutOf(const win::BITMAPINFOHEADER& header) {
     layout.topDown = header.biHeight < 0;
     layout.bitsPerPixel = header.biBitCount;
     layout.stride = DibStride(layout.width, layout.bitsPerPixel);
-    if (layout.stride * layout.height > kMaxBytes) return std::nullopt;
+    if (layout.stride * layout.height > kMaxPixelBytes) return std::nullopt;
     return layout;
 }
 

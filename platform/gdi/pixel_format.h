@@ -9,6 +9,9 @@
 
 namespace desktop::detail {
 
+// Larger pictures are refused rather than attempted: 256 MB of pixels is far beyond any screen.
+constexpr std::int64_t kMaxPixelBytes = std::int64_t{1} << 28;
+
 bool IsSupportedBitCount(int bitsPerPixel);
 // Bytes per row of a device-independent bitmap (4-byte aligned) and of a device bitmap (2-byte).
 std::int64_t DibStride(std::int64_t width, int bitsPerPixel);

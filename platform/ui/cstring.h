@@ -6,7 +6,7 @@
 namespace ui {
 
 class CString : public std::string {
-public:
+  public:
     using std::string::string;
     CString() = default;
     CString(const std::string& text) : std::string(text) {}

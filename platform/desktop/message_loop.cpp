@@ -195,8 +195,10 @@ LRESULT DispatchMessageA(const MSG* message) {
     auto lock = Lock();
     State& state = S();
     if (message->message == WM_TIMER && message->lParam) {
-        if (message->hwnd && !FindWindowObject(state, message->hwnd)) return 0;
         auto proc = reinterpret_cast<TIMERPROC>(message->lParam);
+        // Only a callback a live timer registered is called; a WM_TIMER that anyone can post
+        // must not send us to an arbitrary address.
+        if (!HasTimerProc(state, message->hwnd, message->wParam, proc)) return 0;
         DWORD tick = TickAt(state, NowMs(state));
         lock.unlock();
         proc(message->hwnd, WM_TIMER, message->wParam, tick);

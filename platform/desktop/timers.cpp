@@ -63,6 +63,12 @@ void KillTimersOf(State& state, win::HWND window) {
     std::erase_if(state.timers, [window](const Timer& t) { return t.window == window; });
 }
 
+bool HasTimerProc(const State& state, win::HWND window, win::UINT_PTR id, win::TIMERPROC proc) {
+    return std::ranges::any_of(state.timers, [&](const Timer& t) {
+        return t.window == window && t.id == id && t.proc == proc;
+    });
+}
+
 }  // namespace desktop::detail
 
 namespace win {

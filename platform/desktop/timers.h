@@ -30,5 +30,7 @@ std::optional<win::MSG> TakeDueTimer(State& state, win::HWND filter, win::UINT f
 std::optional<std::uint64_t> NextTimerDue(const State& state, win::HWND filter, win::UINT filterMin,
                                           win::UINT filterMax);
 void KillTimersOf(State& state, win::HWND window);
+// Whether a live timer of the window (or thread, for null) with this id calls proc.
+bool HasTimerProc(const State& state, win::HWND window, win::UINT_PTR id, win::TIMERPROC proc);
 
 }  // namespace desktop::detail

@@ -140,4 +140,29 @@ TEST_F(TimerTest, TheWallClockFollowsTheVirtualClock) {
     EXPECT_EQ(out, 1000);
 }
 
+// Only callbacks that a live timer registered are called; a posted WM_TIMER names no code.
+TEST_F(TimerTest, DispatchCallsOnlyTheCallbackOfALiveTimer) {
+    static int calls;
+    calls = 0;
+    win::TIMERPROC count = [](win::HWND, win::UINT, win::UINT_PTR, win::DWORD) { ++calls; };
+    win::UINT_PTR id = win::SetTimer(nullptr, 0, 100, count);
+    ASSERT_NE(id, 0u);
+    desktop::AdvanceTime(100);
+    win::MSG message;
+    ASSERT_TRUE(win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_REMOVE));
+    win::DispatchMessageA(&message);
+    EXPECT_EQ(calls, 1);
+
+    win::HWND window = MakeWindow(win::WS_POPUP, 0, 0, 10, 10);
+    ASSERT_TRUE(win::PostMessageA(window, win::WM_TIMER, id, reinterpret_cast<win::LPARAM>(count)));
+    Pump();
+    EXPECT_EQ(calls, 1);
+
+    desktop::AdvanceTime(100);
+    ASSERT_TRUE(win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_REMOVE));
+    EXPECT_TRUE(win::KillTimer(nullptr, id));
+    win::DispatchMessageA(&message);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace

@@ -82,14 +82,13 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) {
         const Window* owner = FindWindowObject(state, window, false);
         if (!owner) return 0;
         thread = owner->thread;
-    } else {
-        id = state.nextThreadTimerId++;
     }
     elapse = std::clamp(elapse, kMinimumElapse, kMaximumElapse);
     std::uint64_t due = NowMs(state) + elapse;
-    // Setting an existing id restarts it and drops a tick it had pending.
+    // Setting an existing id restarts it and drops a tick it had pending; a thread timer is
+    // known by the id it was given.
     for (Timer& timer : state.timers) {
-        if (window && timer.window == window && timer.id == id) {
+        if (timer.window == window && timer.id == id && timer.thread == thread) {
             timer.elapse = elapse;
             timer.proc = proc;
             timer.due = due;
@@ -97,6 +96,7 @@ UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC proc) {
             return id == 0 ? 1 : id;
         }
     }
+    if (!window) id = state.nextThreadTimerId++;
     state.timers.push_back(Timer{window, id, elapse, proc, thread, due, ++state.timerSerial});
     Changed().notify_all();
     return id == 0 ? 1 : id;

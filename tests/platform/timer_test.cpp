@@ -158,9 +158,16 @@ TEST_F(TimerTest, DispatchCallsOnlyTheCallbackOfALiveTimer) {
     Pump();
     EXPECT_EQ(calls, 1);
 
-    desktop::AdvanceTime(100);
+    // Setting the thread timer's id again restarts that timer rather than adding one.
+    desktop::AdvanceTime(50);
+    EXPECT_EQ(win::SetTimer(nullptr, id, 100, count), id);
+    desktop::AdvanceTime(50);
+    EXPECT_FALSE(
+        win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_NOREMOVE));
+    desktop::AdvanceTime(50);
     ASSERT_TRUE(win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_REMOVE));
     EXPECT_TRUE(win::KillTimer(nullptr, id));
+    EXPECT_FALSE(win::KillTimer(nullptr, id));
     win::DispatchMessageA(&message);
     EXPECT_EQ(calls, 1);
 }

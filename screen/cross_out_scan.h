@@ -2,11 +2,15 @@
 // place is not found again: the loops behind the marker and difference points.
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "screen/working_copy.h"
+#include "toolkit/dib_image.h"
 #include "toolkit/geometry.h"
 #include "win/win.h"
+
+// The colour of the crossing-out, the search pen's green.
+constexpr win::COLORREF kCrossOutColour = 0x0000FF00;
 
 // One loop over a working copy: its templates tried in order at one tolerance, every match
 // crossed out as soon as it is found. Next gives what searching all templates from the top after
@@ -19,7 +23,7 @@ class CrossOutScan {
     // More matches than any game screen shows; a loop stops after these.
     static constexpr int kMaxMatches = 1024;
 
-    CrossOutScan(WorkingCopy& copy, const std::vector<win::WORD>& templateIds, int tolerance,
+    CrossOutScan(DibImage& copy, const std::vector<win::WORD>& templateIds, int tolerance,
                  int crossOutHalfWidth);
 
     // The centre of the first match in raster order of the first template that matches, crossed
@@ -29,16 +33,13 @@ class CrossOutScan {
 
   private:
     struct Pattern {
-        WorkingCopy pixels;
+        std::unique_ptr<DibImage> pixels;
         bool rescanFromTop = false;
         bool exhausted = false;
         Point resumeAt;  // top-left of the last match
     };
 
-    bool MatchesAt(const Pattern& pattern, int x, int y) const;
-    bool FindFrom(const Pattern& pattern, Point start, Point& topLeft) const;
-
-    WorkingCopy& copy_;
+    DibImage& copy_;
     std::vector<Pattern> patterns_;
     int tolerance_;
     int halfWidth_;

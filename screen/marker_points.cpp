@@ -5,7 +5,9 @@
 #include "screen/picture_difference.h"
 #include "screen/point_lists.h"
 #include "toolkit/capture.h"
+#include "toolkit/dib_image.h"
 #include "toolkit/gdi_handles.h"
+#include "toolkit/image_search.h"
 
 namespace {
 
@@ -31,17 +33,19 @@ struct BlobTemplate {
 constexpr std::array<BlobTemplate, 5> kBlobTemplates = {
     {{235, 3}, {236, 2}, {237, 2}, {238, 1}, {239, 1}}};
 
-BitmapHandle Crop(win::HWND window, Rect rect) {
-    win::HBITMAP bitmap = nullptr;
-    CaptureRect(window, rect, bitmap, false);
-    return BitmapHandle(bitmap);
+// The region's pixels in memory, where the loops read and cross out without a trip through the
+// platform for each step; no pixels when nothing could be captured.
+void CopyRegion(win::HWND window, Rect rect, DibImage& copy) {
+    const BitmapHandle crop = CropOfWindow(window, rect);
+    if (crop) copy.CreateFromHBITMAP(crop.get());
 }
 
 }  // namespace
 
 void GameScreen::CollectMarkers(int left, int top, int right, int bottom) {
     g_markerPoints.clear();
-    WorkingCopy work(Crop(m_gameWindow, {left, top, right, bottom}).get());
+    DibImage work;
+    CopyRegion(m_gameWindow, {left, top, right, bottom}, work);
     CrossOutScan marks(work, {177, 178}, 35, 1);
     Point m;
     while (marks.Next(m))
@@ -50,7 +54,8 @@ void GameScreen::CollectMarkers(int left, int top, int right, int bottom) {
 
 void GameScreen::CollectMarkersB(int left, int top, int right, int bottom) {
     g_markerPointsB.clear();
-    WorkingCopy work(Crop(m_gameWindow, {left, top, right, bottom}).get());
+    DibImage work;
+    CopyRegion(m_gameWindow, {left, top, right, bottom}, work);
     // The mark of the bottom bar's button is no place of the map.
     const Rect excluded{m_anchorX - 370 - left, m_anchorY - 14 - top, m_anchorX - 256 - left,
                         m_anchorY + 31 - top};
@@ -59,7 +64,9 @@ void GameScreen::CollectMarkersB(int left, int top, int right, int bottom) {
     while (places.Next(m)) {
         if (PointInRect(excluded, m.x, m.y)) continue;
         const Rect label{m.x - 60, m.y - 40, m.x + 10, m.y - 35};
-        if (work.CountColor(label, kLabelColour, kLabelTolerance) < kLabelMinimum) continue;
+        if (CountColorInImage(work, kLabelColour, kLabelTolerance, label) < kLabelMinimum) {
+            continue;
+        }
         g_markerPointsB.push_back({left + m.x - 10, top + m.y - 5});
     }
     CrossOutScan pins(work, {254}, 5, 1);
@@ -77,10 +84,12 @@ void GameScreen::FindDifferences() {
     // The left picture may be drawn a pixel or few off its base place: take the shift at which the
     // most pixels agree, the earlier shift on a tie, the base place when none agrees at all. One
     // crop wide enough for every shift holds each shift's crop.
-    const WorkingCopy rightPicture(Crop(m_gameWindow, right).get());
-    const WorkingCopy leftPictures(Crop(m_gameWindow, {base.left + kFirstShift, base.top,
-                                                       base.right + kLastShift, base.bottom})
-                                       .get());
+    DibImage rightPicture;
+    CopyRegion(m_gameWindow, right, rightPicture);
+    DibImage leftPictures;
+    CopyRegion(m_gameWindow,
+               {base.left + kFirstShift, base.top, base.right + kLastShift, base.bottom},
+               leftPictures);
     int aligned = 0;
     int bestCount = 0;
     for (int shift = kFirstShift; shift <= kLastShift; ++shift) {
@@ -92,8 +101,8 @@ void GameScreen::FindDifferences() {
         }
     }
 
-    WorkingCopy mask =
-        DifferenceMask(leftPictures, aligned - kFirstShift, rightPicture, kDifferenceThreshold);
+    DibImage mask;
+    DifferenceMask(leftPictures, aligned - kFirstShift, rightPicture, kDifferenceThreshold, mask);
     for (const BlobTemplate& blob : kBlobTemplates) {
         if (!g_differencePoints.empty()) break;
         CrossOutScan blobs(mask, {blob.id}, 0, blob.crossOutHalfWidth);

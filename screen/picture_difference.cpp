@@ -5,9 +5,10 @@
 
 namespace {
 
-bool Comparable(const WorkingCopy& left, int leftColumn, const WorkingCopy& right) {
-    return !left.Empty() && !right.Empty() && leftColumn >= 0 &&
-           leftColumn + right.Width() <= left.Width() && left.Height() == right.Height();
+bool Comparable(const DibImage& left, int leftColumn, const DibImage& right) {
+    return left.GetBits() && right.GetBits() && !left.IsIndexed() && !right.IsIndexed() &&
+           leftColumn >= 0 && leftColumn + right.GetWidth() <= left.GetWidth() &&
+           left.GetHeight() == right.GetHeight();
 }
 
 bool Agree(const win::BYTE* a, const win::BYTE* b, int threshold) {
@@ -17,28 +18,34 @@ bool Agree(const win::BYTE* a, const win::BYTE* b, int threshold) {
 
 }  // namespace
 
-int AgreeingPixels(const WorkingCopy& left, int leftColumn, const WorkingCopy& right,
-                   int threshold) {
+int AgreeingPixels(const DibImage& left, int leftColumn, const DibImage& right, int threshold) {
     if (!Comparable(left, leftColumn, right)) return 0;
     int count = 0;
-    for (int y = 0; y < right.Height(); ++y) {
-        for (int x = 0; x < right.Width(); ++x) {
-            if (Agree(left.Pixel(leftColumn + x, y), right.Pixel(x, y), threshold)) ++count;
+    for (int y = 0; y < right.GetHeight(); ++y) {
+        const win::BYTE* a = TopDownRow(left, y) + 3 * leftColumn;
+        const win::BYTE* b = TopDownRow(right, y);
+        for (int x = 0; x < right.GetWidth(); ++x) {
+            if (Agree(a + 3 * x, b + 3 * x, threshold)) ++count;
         }
     }
     return count;
 }
 
-WorkingCopy DifferenceMask(const WorkingCopy& left, int leftColumn, const WorkingCopy& right,
-                           int threshold) {
-    if (!Comparable(left, leftColumn, right)) return {};
-    WorkingCopy mask(right.Width(), right.Height());
-    for (int y = 0; y < right.Height(); ++y) {
-        for (int x = 0; x < right.Width(); ++x) {
-            if (!Agree(left.Pixel(leftColumn + x, y), right.Pixel(x, y), threshold)) {
-                std::fill_n(mask.Pixel(x, y), 3, win::BYTE{0xFF});
-            }
+bool DifferenceMask(const DibImage& left, int leftColumn, const DibImage& right, int threshold,
+                    DibImage& mask) {
+    mask.Destroy();
+    if (!Comparable(left, leftColumn, right) ||
+        !mask.Create(right.GetWidth(), right.GetHeight(), 24, kImageTypeUnknown)) {
+        return false;
+    }
+    for (int y = 0; y < right.GetHeight(); ++y) {
+        const win::BYTE* a = TopDownRow(left, y) + 3 * leftColumn;
+        const win::BYTE* b = TopDownRow(right, y);
+        win::BYTE* out = TopDownRow(mask, y);
+        for (int x = 0; x < right.GetWidth(); ++x) {
+            if (!Agree(a + 3 * x, b + 3 * x, threshold))
+                std::fill_n(out + 3 * x, 3, win::BYTE{0xFF});
         }
     }
-    return mask;
+    return true;
 }

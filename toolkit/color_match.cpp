@@ -78,12 +78,21 @@ bool FindColorExtremeInImage(const DibImage& image, win::COLORREF color, int tol
 }
 
 int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance) {
+    return CountColorInImage(image, color, tolerance,
+                             {0, 0, image.GetWidth() - 1, image.GetHeight() - 1});
+}
+
+int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance, Rect area) {
     if (!image.GetBits(0)) return 0;
+    const int left = std::max(area.left, 0);
+    const int top = std::max(area.top, 0);
+    const int right = std::min(area.right, image.GetWidth() - 1);
+    const int bottom = std::min(area.bottom, image.GetHeight() - 1);
     const ChannelTarget target(color);
     int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y) {
+    for (int y = top; y <= bottom; ++y) {
         const win::BYTE* row = TopDownRow(image, y);
-        for (int x = 0; x < image.GetWidth(); ++x) {
+        for (int x = left; x <= right; ++x) {
             const bool match =
                 image.IsIndexed()
                     ? target.Matches(image.GetPixelColor(x, image.GetHeight() - 1 - y, true),
@@ -122,4 +131,18 @@ int ThresholdImage(DibImage& image, win::COLORREF color, win::COLORREF backgroun
         }
     }
     return count;
+}
+
+void OutlineInImage(DibImage& image, Rect rect, win::COLORREF color) {
+    const int height = image.GetHeight();
+    // SetPixelColor counts rows from the bottom and ignores pixels outside the image.
+    auto paint = [&](int x, int y) { image.SetPixelColor(x, height - 1 - y, color); };
+    for (int x = std::max(rect.left, 0); x <= std::min(rect.right, image.GetWidth() - 1); ++x) {
+        paint(x, rect.top);
+        paint(x, rect.bottom);
+    }
+    for (int y = std::max(rect.top, -1) + 1; y < std::min(rect.bottom, height); ++y) {
+        paint(rect.left, y);
+        paint(rect.right, y);
+    }
 }

@@ -7,9 +7,10 @@
 
 // First position in raster order (top row first) where at most `allowance` template pixels
 // differ by more than the tolerance in a channel; the point is the centre of the match. Palette
-// images are compared exactly, colour for colour, and allow no differing pixel.
+// images are compared exactly, colour for colour, and allow no differing pixel. The search
+// begins at the top-left position `start`: positions before it in raster order are not tried.
 bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tolerance,
-                           int allowance, Point& point);
+                           int allowance, Point& point, Point start = {});
 
 // The leftmost (mode 0, direction 0), rightmost (0, 1), topmost (1, 0) or bottommost (1, 1)
 // pixel of the colour in the half-open area, or in the inclusive one when `inclusive` is set.
@@ -18,6 +19,11 @@ bool FindColorExtremeInImage(const DibImage& image, win::COLORREF color, int tol
                              int mode, int direction, bool inclusive, Point& point);
 
 int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance);
+// Only the pixels of the inclusive area that lie inside the image count.
+int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance, Rect area);
+
+// Every border pixel of the inclusive rectangle that lies inside the image takes the colour.
+void OutlineInImage(DibImage& image, Rect rect, win::COLORREF color);
 
 // Rewrites every pixel to `color` where it matches within the tolerance, else to `background`;
 // the number of matching pixels.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -13,10 +14,10 @@ std::vector<const win::BYTE*> RowsFromTop(const DibImage& image) {
 }
 
 template <typename PositionTest>
-bool FirstInRasterOrder(int width, int height, int tw, int th, PositionTest matchesAt,
+bool FirstInRasterOrder(int width, int height, int tw, int th, Point start, PositionTest matchesAt,
                         Point& point) {
-    for (int y = 0; y <= height - th; ++y) {
-        for (int x = 0; x <= width - tw; ++x) {
+    for (int y = std::max(start.y, 0); y <= height - th; ++y) {
+        for (int x = y == start.y ? std::max(start.x, 0) : 0; x <= width - tw; ++x) {
             if (matchesAt(x, y)) {
                 point = {x + tw / 2, y + th / 2};
                 return true;
@@ -27,7 +28,8 @@ bool FirstInRasterOrder(int width, int height, int tw, int th, PositionTest matc
 }
 
 // Exact comparison of palette images, colour for colour, the tolerance not applying.
-bool SearchPaletteTemplate(const DibImage& image, const DibImage& templ, Point& point) {
+bool SearchPaletteTemplate(const DibImage& image, const DibImage& templ, Point start,
+                           Point& point) {
     const int height = image.GetHeight();
     const int th = templ.GetHeight();
     auto same = [](win::RGBQUAD a, win::RGBQUAD b) {
@@ -44,13 +46,14 @@ bool SearchPaletteTemplate(const DibImage& image, const DibImage& templ, Point& 
         }
         return true;
     };
-    return FirstInRasterOrder(image.GetWidth(), height, templ.GetWidth(), th, matchesAt, point);
+    return FirstInRasterOrder(image.GetWidth(), height, templ.GetWidth(), th, start, matchesAt,
+                              point);
 }
 
 }  // namespace
 
 bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tolerance,
-                           int allowance, Point& point) {
+                           int allowance, Point& point, Point start) {
     const int width = image.GetWidth();
     const int height = image.GetHeight();
     const int tw = templ.GetWidth();
@@ -58,7 +61,8 @@ bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tol
     if (!image.GetBits(0) || !templ.GetBits(0) || tw > width || th > height || allowance < 0) {
         return false;
     }
-    if (image.IsIndexed() || templ.IsIndexed()) return SearchPaletteTemplate(image, templ, point);
+    if (image.IsIndexed() || templ.IsIndexed())
+        return SearchPaletteTemplate(image, templ, start, point);
 
     const std::vector<const win::BYTE*> rows = RowsFromTop(image);
     const std::vector<const win::BYTE*> templateRows = RowsFromTop(templ);
@@ -90,6 +94,6 @@ bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tol
         }
         return true;
     };
-    if (allowance == 0) return FirstInRasterOrder(width, height, tw, th, exactAt, point);
-    return FirstInRasterOrder(width, height, tw, th, fuzzyAt, point);
+    if (allowance == 0) return FirstInRasterOrder(width, height, tw, th, start, exactAt, point);
+    return FirstInRasterOrder(width, height, tw, th, start, fuzzyAt, point);
 }

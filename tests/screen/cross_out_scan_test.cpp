@@ -17,6 +17,7 @@
 #include "toolkit/color_search.h"
 #include "toolkit/dib_image.h"
 #include "toolkit/gdi_handles.h"
+#include "toolkit/image_search.h"
 #include "toolkit/template_search.h"
 
 namespace {
@@ -141,7 +142,8 @@ class CrossOutScanTest : public LeakCheckedScreenTest {
                                               std::mt19937& random) {
         const BitmapHandle source(BitmapOfPage(picture));
         const BitmapHandle restarted(BitmapOfPage(picture));
-        WorkingCopy copy(source.get());
+        DibImage copy;
+        EXPECT_TRUE(copy.CreateFromHBITMAP(source.get()));
         std::size_t total = 0;
         for (const Pass& pass : passes) {
             std::vector<Point> resumedMatches;
@@ -157,7 +159,7 @@ class CrossOutScanTest : public LeakCheckedScreenTest {
             total += resumedMatches.size();
         }
         const Rect whole{0, 0, picture.width - 1, picture.height - 1};
-        EXPECT_EQ(copy.CountColor(whole, kCrossOutColour, 0),
+        EXPECT_EQ(CountColorInImage(copy, kCrossOutColour, 0, whole),
                   CountColorInBitmapRect(restarted.get(), kCrossOutColour, whole, 0));
         // Rectangles reaching beyond the picture count what a crop of the bitmap would.
         std::uniform_int_distribution<int> corner(-60, picture.width);
@@ -165,7 +167,7 @@ class CrossOutScanTest : public LeakCheckedScreenTest {
             const int x = corner(random);
             const int y = corner(random);
             const Rect band{x, y, x + 70, y + 5};
-            EXPECT_EQ(copy.CountColor(band, 0x00F6F7F6, 15),
+            EXPECT_EQ(CountColorInImage(copy, 0x00F6F7F6, 15, band),
                       CountColorInBitmapRect(restarted.get(), 0x00F6F7F6, band, 15));
         }
         return total;
@@ -238,11 +240,11 @@ TEST_F(CrossOutScanTest, AMatchThatTheCrossingOutLeavesInPlaceEndsTheLoop) {
 }
 
 TEST_F(CrossOutScanTest, UnreadableBitmapsFindNothing) {
-    WorkingCopy none(nullptr);
+    DibImage none;
     CrossOutScan scan(none, {223}, 105, 1);
     Point m;
     EXPECT_FALSE(scan.Next(m));
-    EXPECT_EQ(none.CountColor({0, 0, 10, 10}, 0, 255), 0);
+    EXPECT_EQ(CountColorInImage(none, 0, 255, {0, 0, 10, 10}), 0);
 }
 
 }  // namespace

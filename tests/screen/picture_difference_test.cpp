@@ -68,8 +68,10 @@ TEST_F(PictureDifferenceTest, CountsAndMasksAsTheDifferenceImageDoes) {
     for (int shift = 0; shift <= 4; ++shift) {
         SCOPED_TRACE(testing::Message() << "pictures " << shift << " columns apart");
         const PicturePair pair = MakePair(random, shift);
-        const WorkingCopy wide(pair.wide.get());
-        const WorkingCopy right(pair.right.get());
+        DibImage wide;
+        ASSERT_TRUE(wide.CreateFromHBITMAP(pair.wide.get()));
+        DibImage right;
+        ASSERT_TRUE(right.CreateFromHBITMAP(pair.right.get()));
         for (int column = 0; column <= 4; ++column) {
             const BitmapHandle left = Columns(pair.wide.get(), column);
             const BitmapHandle aligning = ToolkitDifference(left.get(), pair.right.get(), 20);
@@ -80,31 +82,46 @@ TEST_F(PictureDifferenceTest, CountsAndMasksAsTheDifferenceImageDoes) {
             const BitmapHandle difference = ToolkitDifference(left.get(), pair.right.get(), 25);
             win::HBITMAP thresholded = nullptr;
             ThresholdToColor(difference.get(), 0x00000000, 0x00FFFFFF, thresholded, 0);
-            const WorkingCopy expected(BitmapHandle(thresholded).get());
-            const WorkingCopy mask = DifferenceMask(wide, column, right, 25);
-            ASSERT_EQ(mask.Width(), expected.Width());
-            ASSERT_EQ(mask.Height(), expected.Height());
+            DibImage expected;
+            ASSERT_TRUE(expected.CreateFromHBITMAP(BitmapHandle(thresholded).get()));
+            DibImage mask;
+            ASSERT_TRUE(DifferenceMask(wide, column, right, 25, mask));
+            ASSERT_EQ(mask.GetWidth(), expected.GetWidth());
+            ASSERT_EQ(mask.GetHeight(), expected.GetHeight());
             for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < kWidth; ++x) {
-                    ASSERT_TRUE(
-                        std::equal(mask.Pixel(x, y), mask.Pixel(x, y) + 3, expected.Pixel(x, y)))
-                        << "pixel " << x << ", " << y << " of column " << column;
-                }
+                ASSERT_TRUE(std::equal(TopDownRow(mask, y), TopDownRow(mask, y) + 3 * kWidth,
+                                       TopDownRow(expected, y)))
+                    << "row " << y << " of column " << column;
             }
         }
     }
 }
 
 TEST_F(PictureDifferenceTest, PicturesThatDoNotFitAreNotCompared) {
-    const WorkingCopy left(10, 5);
-    const WorkingCopy right(8, 5);
+    auto black = [](DibImage& image, int width, int height, win::DWORD bitCount) {
+        image.Create(width, height, bitCount, kImageTypeUnknown);
+    };
+    DibImage left;
+    black(left, 10, 5, 24);
+    DibImage right;
+    black(right, 8, 5, 24);
+    DibImage lower;
+    black(lower, 8, 4, 24);
+    DibImage palette;
+    black(palette, 8, 5, 8);
+    const DibImage none;
     EXPECT_EQ(AgreeingPixels(left, 2, right, 20), 40);
     EXPECT_EQ(AgreeingPixels(left, 3, right, 20), 0);
     EXPECT_EQ(AgreeingPixels(left, -1, right, 20), 0);
-    EXPECT_EQ(AgreeingPixels(left, 0, WorkingCopy(8, 4), 20), 0);
-    EXPECT_EQ(AgreeingPixels(WorkingCopy(), 0, right, 20), 0);
-    EXPECT_TRUE(DifferenceMask(left, 3, right, 25).Empty());
-    EXPECT_FALSE(DifferenceMask(left, 2, right, 25).Empty());
+    EXPECT_EQ(AgreeingPixels(left, 0, lower, 20), 0);
+    EXPECT_EQ(AgreeingPixels(none, 0, right, 20), 0);
+    EXPECT_EQ(AgreeingPixels(left, 0, palette, 20), 0);
+    DibImage mask;
+    black(mask, 3, 3, 24);
+    EXPECT_FALSE(DifferenceMask(left, 3, right, 25, mask));
+    EXPECT_EQ(mask.GetBits(), nullptr) << "a failed mask holds no stale pixels";
+    EXPECT_TRUE(DifferenceMask(left, 2, right, 25, mask));
+    EXPECT_EQ(mask.GetWidth(), 8);
 }
 
 }  // namespace

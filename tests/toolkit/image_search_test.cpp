@@ -104,6 +104,32 @@ TEST(TemplateSearch, NoMatchOrTooLargeLeavesThePoint) {
     EXPECT_EQ(point, (Point{3, 3}));
 }
 
+// A start position skips the positions before it in raster order, in every kind of search.
+TEST(TemplateSearch, StartsAtTheGivenPosition) {
+    const Picture templ = Pattern(3, 2);
+    Picture picture(20, 12, kGrey);
+    for (Point at : {Point{2, 3}, Point{12, 3}, Point{5, 7}})
+        picture.Paste(templ, at.x, at.y);
+    DibImage image;
+    DibImage pattern;
+    ToImage(picture, image);
+    ToImage(templ, pattern);
+    struct Case {
+        Point start;
+        Point centre;  // {-1, -1}: nothing found
+    } cases[] = {{{0, 0}, {3, 4}},   {{2, 3}, {3, 4}},  {{3, 3}, {13, 4}},  {{12, 3}, {13, 4}},
+                 {{13, 3}, {6, 8}},  {{0, 4}, {6, 8}},  {{6, 7}, {-1, -1}}, {{0, 11}, {-1, -1}},
+                 {{-5, -5}, {3, 4}}, {{100, 3}, {6, 8}}};
+    for (const Case& c : cases) {
+        for (int allowance : {0, 1}) {
+            Point point{-1, -1};
+            SearchTemplateInImage(image, pattern, 0, allowance, point, c.start);
+            EXPECT_EQ(point, c.centre)
+                << "from " << c.start.x << ", " << c.start.y << " allowing " << allowance;
+        }
+    }
+}
+
 TEST(TemplateSearch, PaletteImagesMatchExactly) {
     DibImage image;
     ASSERT_NE(image.Create(6, 4, 8, 0), nullptr);
@@ -225,6 +251,46 @@ TEST(CountColor, CountsEveryPixelWithinTheTolerance) {
     ASSERT_NE(palette.Create(4, 2, 4, 0), nullptr);
     palette.GetPalette()[0] = {100, 100, 100, 0};
     EXPECT_EQ(CountColorInImage(palette, 0x00656565, 1), 8);
+}
+
+TEST(CountColor, AnAreaCountsOnlyItsPixelsInsideTheImage) {
+    Picture picture(6, 4, 0);
+    for (Point p : {Point{0, 0}, Point{5, 0}, Point{2, 2}, Point{5, 3}})
+        picture.at(p.x, p.y) = 0x00FFFFFF;
+    DibImage image;
+    ToImage(picture, image);
+    struct Case {
+        Rect area;
+        int count;
+    } cases[] = {{{0, 0, 5, 3}, 4},
+                 {{-9, -9, 99, 99}, 4},
+                 {{1, 0, 4, 3}, 1},
+                 {{5, 0, 5, 3}, 2},
+                 {{2, 2, 2, 2}, 1},
+                 {{3, 1, 2, 3}, 0},
+                 {{6, 0, 9, 3}, 0},
+                 {{0, -5, 5, -1}, 0},
+                 {{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, 4}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountColorInImage(image, 0x00FFFFFF, 0, c.area), c.count)
+            << c.area.left << "," << c.area.top << "," << c.area.right << "," << c.area.bottom;
+    }
+}
+
+TEST(Outline, PaintsTheBorderInsideTheImageOnly) {
+    for (Rect rect : {Rect{1, 1, 4, 3}, Rect{-1, -1, 2, 2}, Rect{3, 2, 3, 2}, Rect{4, 2, 9, 9}}) {
+        DibImage image;
+        ToImage(Picture(6, 4, 0), image);
+        OutlineInImage(image, rect, 0x0000FF00);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool border = PointInRect(rect, x, y) && (x == rect.left || x == rect.right ||
+                                                                y == rect.top || y == rect.bottom);
+                EXPECT_EQ(image.GetPixelColor(x, 3 - y, false).rgbGreen, border ? 0xFF : 0)
+                    << x << ", " << y << " of " << rect.left << "," << rect.top;
+            }
+        }
+    }
 }
 
 TEST(Threshold, InkWithinTheToleranceAndBackgroundElsewhere) {

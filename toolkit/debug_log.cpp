@@ -10,9 +10,9 @@
 #include "toolkit/program_directory.h"
 
 void AppendDebugLog(const char* format, ...) {
-    const std::string directory = GetProgramDirectory();
-    if (directory.empty()) return;
-    const std::string path = directory + "DebugLog.txt";
+    const std::optional<std::string> directory = GetProgramDirectory();
+    if (!directory || directory->empty()) return;
+    const std::string path = *directory + "DebugLog.txt";
     // Keyed by path: the program's path never changes, but a test may point it elsewhere.
     static std::set<std::string> started;
     if (started.insert(path).second) std::remove(path.c_str());

@@ -58,9 +58,9 @@ GlyphSignature EncodeGlyphImage(const DibImage& glyph, win::COLORREF background)
 
 // Where the learning mode puts its glyph files: a folder "unknown" in the program's directory.
 std::string LearningPrefix() {
-    const std::string directory = GetProgramDirectory();
-    if (directory.empty()) return {};
-    return directory + "unknown" + directory.back() + "new_lett_";
+    const std::optional<std::string> directory = GetProgramDirectory();
+    if (!directory || directory->empty()) return {};
+    return *directory + "unknown" + directory->back() + "new_lett_";
 }
 
 // The learning mode's memory lives as long as the process.

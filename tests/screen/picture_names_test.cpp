@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "desktop/desktop.h"
 #include "support/temp_dir.h"
@@ -75,6 +76,36 @@ TEST_F(PictureNamesTest, AChangedFileIsReadAgainAndAMissingOneNamesNothing) {
     WriteNames("woods:0x0000abcd\nsea:0x00000002\n");
     EXPECT_EQ(FindPictureName("0x0000abcd", false), "woods");
     std::filesystem::remove(dir_.File("mps.txt"));
+    EXPECT_EQ(FindPictureName("0x0000abcd", false), std::nullopt);
+}
+
+TEST_F(PictureNamesTest, AFileAboveSixtyFourMebibytesNamesNothing) {
+    WriteNames("forest:0x0000abcd\n");
+    EXPECT_EQ(FindPictureName("0x0000abcd", true), "forest");
+    std::filesystem::resize_file(dir_.File("mps.txt"), 64ull * 1024 * 1024 + 1);
+    EXPECT_EQ(FindPictureName("0x0000abcd", true), std::nullopt);
+    ui::CString line;
+    EXPECT_FALSE(ReadMatchingLine("mps.txt", 1, "0x", line));
+}
+
+// The names are read from the program's own folder however deep it lies, never from a folder
+// above it, where a path cut short would lead.
+TEST_F(PictureNamesTest, AProgramInADeepFolderReadsItsOwnFile) {
+    std::filesystem::path folder = dir_.path();
+    dir_.Write("mps.txt", "elsewhere:0x0000abcd\n");
+    while (folder.string().size() < 300) {
+        folder /= std::string(60, 'f');
+        std::filesystem::create_directory(folder);
+        std::ofstream(folder / "mps.txt") << "elsewhere:0x0000abcd\n";
+    }
+    std::ofstream(folder / "mps.txt") << "forest:0x0000abcd\n";
+    desktop::SetModulePath((folder / "Tandry.exe").string());
+    EXPECT_EQ(FindPictureName("0x0000abcd", false), "forest");
+}
+
+TEST_F(PictureNamesTest, AProgramPathTooLongToReadNamesNothing) {
+    WriteNames("forest:0x0000abcd\n");
+    desktop::SetModulePath(dir_.File(std::string(40000, 'f') + "/Tandry.exe"));
     EXPECT_EQ(FindPictureName("0x0000abcd", false), std::nullopt);
 }
 

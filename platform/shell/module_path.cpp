@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -15,15 +13,11 @@ namespace {
 // The program's own instance; any fixed value that no handle of the table can take.
 const auto kInstance = reinterpret_cast<win::HINSTANCE>(static_cast<std::uintptr_t>(0x00400000));
 
-// By default the program lives in a folder of its own under the temporary directory, so that
-// files written beside it stay out of the way.
+// The real executable, however long its path; a test may put the program elsewhere.
 std::string DefaultModulePath() {
     std::error_code error;
-    std::filesystem::path folder = std::filesystem::temp_directory_path(error);
-    if (error) folder = "/tmp";
-    folder /= "quorle-" + std::to_string(::getpid());
-    std::filesystem::create_directories(folder, error);
-    return (folder / "Tandry.exe").string();
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : executable.string();
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "platform_fixture.h"
@@ -28,9 +29,16 @@ TEST_F(ShellTest, TheModulePathIsTruncatedAsOnThePlatform) {
     char small[8];
     EXPECT_EQ(win::GetModuleFileNameA(win::GetModuleHandleA(nullptr), small, sizeof(small)), 8u);
     EXPECT_STREQ(small, "/tmp/q/");
-    desktop::Reset();
-    ASSERT_GT(win::GetModuleFileNameA(nullptr, buffer, sizeof(buffer)), 0u);
-    EXPECT_NE(std::string(buffer).find("Tandry.exe"), std::string::npos);
+}
+
+TEST_F(ShellTest, TheModulePathIsTheRealExecutableOfAnyLength) {
+    std::string buffer(4096, '#');
+    win::DWORD n = win::GetModuleFileNameA(nullptr, buffer.data(), 4096);
+    EXPECT_EQ(buffer.substr(0, n), std::filesystem::read_symlink("/proc/self/exe").string());
+    const std::string deep = "/tmp/" + std::string(600, 'd') + "/Tandry.exe";
+    desktop::SetModulePath(deep);
+    EXPECT_EQ(win::GetModuleFileNameA(nullptr, buffer.data(), 4096), deep.size());
+    EXPECT_EQ(buffer.c_str(), deep);
 }
 
 TEST_F(ShellTest, EachThreadHasItsOwnRandomSequence) {

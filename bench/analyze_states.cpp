@@ -1,6 +1,7 @@
 // One analysed tick on each of the fourteen screens of the simulated game: locating the game in
 // the square around its anchor, the probes and everything the screen's state reads. A tick must
-// stay well inside a tenth of the monitor's 500 ms.
+// stay well inside a tenth of the monitor's 500 ms. Each is reported against one plain copy of
+// the tick's snapshot.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "bench/copy_ratio.h"
 #include "desktop/desktop.h"
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
@@ -65,8 +67,8 @@ void BM_Analyze(benchmark::State& state) {
         if (g_screenState != screenState) {
             state.SkipWithError("the game was not located");
         } else {
-            for (auto _ : state)
-                benchmark::DoNotOptimize(screen.Analyze());
+            RunAgainstCopy(state, SnapshotBytes(browser.Window()),
+                           [&] { benchmark::DoNotOptimize(screen.Analyze()); });
         }
     }
     EndReaderDesktop();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "win/win.h"
+
 // Seconds for one memcpy of `bytes` bytes, averaged over enough copies to be stable.
 inline double SecondsPerCopy(std::size_t bytes) {
     using Clock = std::chrono::steady_clock;
@@ -35,4 +37,11 @@ void RunAgainstCopy(benchmark::State& state, std::size_t bytes, Body body) {
     const double each =
         std::chrono::duration<double>(Clock::now() - start).count() / state.iterations();
     state.counters["per_copy"] = each / copy;
+}
+
+// Bytes of one plain copy of a window's snapshot, as the screen format holds it (4 per pixel).
+inline std::size_t SnapshotBytes(win::HWND window) {
+    win::RECT r;
+    win::GetWindowRect(window, &r);
+    return static_cast<std::size_t>(r.right - r.left + 1) * (r.bottom - r.top + 1) * 4;
 }

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kState = 13;
 
-std::size_t SnapshotBytes(win::HWND window) {
-    win::RECT r;
-    win::GetWindowRect(window, &r);
-    return static_cast<std::size_t>(r.right - r.left + 1) * (r.bottom - r.top + 1) * 4;
-}
-
 sim::Scene SceneOfState(int state) {
     sim::Scene scene;
     scene.state = state;

@@ -6,6 +6,8 @@
 #include "bench/copy_ratio.h"
 
 #include "desktop/desktop.h"
+#include "resources/bitmap_registry.h"
+#include "sim/game.h"
 #include "toolkit/capture.h"
 #include "toolkit/color_search.h"
 #include "toolkit/dib_image.h"
@@ -59,6 +61,40 @@ void BM_TemplateSearchFailsOnSecondPixel(benchmark::State& state) {
     FailedTemplateSearch(state, kBackground);
 }
 BENCHMARK(BM_TemplateSearchFailsOnSecondPixel)->Unit(benchmark::kMicrosecond);
+
+// The top-left quarter of the hidden-object picture page, a textured search area.
+win::HBITMAP MakeGameQuarter() {
+    sim::Scene scene;
+    for (const sim::Scene& each : sim::Game::DefaultRound(1)) {
+        if (each.state == 11) scene = each;
+    }
+    const sim::Image page = sim::Game({scene}).Render();
+    DibImage image;
+    image.Create(424, 300, 24, 0);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 424; ++x)
+            image.SetPixelColor(x, 299 - y, page.pixels[y * page.width + x]);
+    return image.MakeBitmap();
+}
+
+// The anchor templates of the locating tick, none of which the picture shows.
+void BM_TemplateSearchOnTexturedPage(benchmark::State& state) {
+    desktop::Reset();
+    resources::Install();
+    const BitmapHandle area(MakeGameQuarter());
+    const win::WORD ids[] = {994, 215, 198, 192, 189, 186, 183, 180, 250, 252, 176, 171};
+    std::vector<BitmapHandle> templates;
+    for (win::WORD id : ids)
+        templates.emplace_back(LoadTemplateBitmap(id));
+    const MatchToleranceScope tolerance(25);
+    RunAgainstCopy(state, 424 * 300 * 3 * templates.size(), [&] {
+        for (const BitmapHandle& templ : templates) {
+            Point point;
+            benchmark::DoNotOptimize(MatchTemplate(area.get(), templ.get(), point));
+        }
+    });
+}
+BENCHMARK(BM_TemplateSearchOnTexturedPage)->Unit(benchmark::kMicrosecond);
 
 // The snapshot of an 848 x 600 page, a screen-format bitmap as captures are.
 BitmapHandle MakeSnapshot() {

@@ -7,44 +7,92 @@ namespace desktop::detail {
 
 namespace {
 
-void Paint(const State& state, const Window& window, const win::RECT& area,
-           std::vector<win::COLORREF>& out) {
-    win::RECT outer = OuterOnScreen(state, window);
-    // A window grown past what a surface may hold keeps its old surface; what lies under
-    // shows beyond it.
-    win::RECT surface =
+// The part of the area that a window paints: its visible part, as far as it has a surface there.
+// A window grown past what a surface may hold keeps its old surface; what lies under shows beyond
+// it.
+win::RECT PaintedArea(const State& state, const Window& window, const win::RECT& area) {
+    const win::RECT outer = OuterOnScreen(state, window);
+    const win::RECT surface =
         Offset({0, 0, window.surface.width, window.surface.height}, outer.left, outer.top);
-    win::RECT visible = Intersect(Intersect(VisibleOnScreen(state, window, false), area), surface);
-    int width = Width(area);
-    for (int y = visible.top; y < visible.bottom; ++y) {
-        const win::BYTE* row = window.surface.Row(y - outer.top);
-        win::COLORREF* target = out.data() + static_cast<std::size_t>(y - area.top) * width;
-        for (int x = visible.left; x < visible.right; ++x) {
-            const win::BYTE* p = row + static_cast<std::size_t>(x - outer.left) * 4;
-            target[x - area.left] = win::RGB(p[2], p[1], p[0]);
-        }
-    }
+    return Intersect(Intersect(VisibleOnScreen(state, window, false), area), surface);
 }
 
-void PaintTree(const State& state, win::HWND handle, const win::RECT& area,
-               std::vector<win::COLORREF>& out) {
+// A shown window and its shown descendants, back to front.
+void AddTree(const State& state, win::HWND handle, std::vector<const Window*>& order) {
     const Window* window = FindWindowObject(state, handle);
     if (!window || !window->Visible() || window->Minimized()) return;
-    Paint(state, *window, area, out);
+    order.push_back(window);
     for (auto child = window->children.rbegin(); child != window->children.rend(); ++child)
-        PaintTree(state, *child, area, out);
+        AddTree(state, *child, order);
+}
+
+// The desktop and every shown window, back to front.
+std::vector<const Window*> PaintingOrder(const State& state) {
+    std::vector<const Window*> order;
+    if (const Window* desktop = FindWindowObject(state, state.desktopWindow))
+        order.push_back(desktop);
+    for (auto top = state.topLevel.rbegin(); top != state.topLevel.rend(); ++top)
+        AddTree(state, *top, order);
+    return order;
+}
+
+// The parts of `rect` that lie outside every rectangle of `covered`.
+std::vector<win::RECT> Uncovered(const win::RECT& rect, const std::vector<win::RECT>& covered) {
+    std::vector<win::RECT> parts{rect};
+    for (const win::RECT& c : covered) {
+        std::vector<win::RECT> rest;
+        for (const win::RECT& p : parts) {
+            const win::RECT overlap = Intersect(p, c);
+            if (IsEmpty(overlap)) {
+                rest.push_back(p);
+                continue;
+            }
+            const win::RECT pieces[] = {{p.left, p.top, p.right, overlap.top},
+                                        {p.left, overlap.bottom, p.right, p.bottom},
+                                        {p.left, overlap.top, overlap.left, overlap.bottom},
+                                        {overlap.right, overlap.top, p.right, overlap.bottom}};
+            for (const win::RECT& piece : pieces) {
+                if (!IsEmpty(piece)) rest.push_back(piece);
+            }
+        }
+        parts = std::move(rest);
+    }
+    return parts;
+}
+
+void Paint(const State& state, const Window& window, const win::RECT& part, const win::RECT& area,
+           win::COLORREF* out, std::size_t stride) {
+    const win::RECT outer = OuterOnScreen(state, window);
+    for (int y = part.top; y < part.bottom; ++y) {
+        window.surface.GetRun(
+            part.left - outer.left, y - outer.top, Width(part),
+            out + static_cast<std::size_t>(y - area.top) * stride + (part.left - area.left));
+    }
 }
 
 }  // namespace
 
+// Front to back, each window paints only what no window in front of it covers, so every pixel
+// is converted once.
+void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out,
+                 std::size_t stride) {
+    if (IsEmpty(area)) return;
+    const std::vector<const Window*> order = PaintingOrder(state);
+    std::vector<win::RECT> covered;
+    for (auto window = order.rbegin(); window != order.rend(); ++window) {
+        const win::RECT painted = PaintedArea(state, **window, area);
+        if (IsEmpty(painted)) continue;
+        for (const win::RECT& part : Uncovered(painted, covered))
+            Paint(state, **window, part, area, out, stride);
+        if (Contains(painted, area)) return;
+        covered.push_back(painted);
+    }
+}
+
 std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area) {
-    std::vector<win::COLORREF> out(
-        static_cast<std::size_t>(std::max(0, Width(area))) * std::max(0, Height(area)), 0);
-    if (out.empty()) return out;
-    if (const Window* desktop = FindWindowObject(state, state.desktopWindow))
-        Paint(state, *desktop, area, out);
-    for (auto top = state.topLevel.rbegin(); top != state.topLevel.rend(); ++top)
-        PaintTree(state, *top, area, out);
+    const auto width = static_cast<std::size_t>(std::max(0, Width(area)));
+    std::vector<win::COLORREF> out(width * std::max(0, Height(area)), 0);
+    if (!out.empty()) ComposeInto(state, area, out.data(), width);
     return out;
 }
 

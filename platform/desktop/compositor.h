@@ -1,6 +1,7 @@
 // The screen as the composite of the desktop and every shown window. The caller holds Mutex().
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "desktop/state.h"
@@ -9,5 +10,7 @@ namespace desktop::detail {
 
 // Top-down COLORREF pixels of a screen area; pixels outside the screen are black.
 std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area);
+// The same into rows of `stride` pixels that the caller has cleared to black.
+void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out, std::size_t stride);
 
 }  // namespace desktop::detail

@@ -15,9 +15,9 @@ constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
+    const std::vector<win::COLORREF> run(static_cast<std::size_t>(Width(r)), color);
     for (int y = r.top; y < r.bottom; ++y)
-        for (int x = r.left; x < r.right; ++x)
-            surface.Set(x, y, color);
+        surface.SetRun(r.left, y, Width(r), run.data());
 }
 
 }  // namespace

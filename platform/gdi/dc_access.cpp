@@ -89,15 +89,11 @@ PixelArea ReadArea(const State& state, const Dc& dc, const win::RECT& area) {
     if (!view) return out;
     win::RECT onScreen = Intersect(Offset(area, view->originX, view->originY), view->visible);
     if (IsEmpty(onScreen)) return out;
-    std::vector<win::COLORREF> composite = Compose(state, onScreen);
-    auto width = static_cast<std::size_t>(Width(onScreen));
-    for (int y = onScreen.top; y < onScreen.bottom; ++y)
-        std::copy_n(composite.begin() + static_cast<std::ptrdiff_t>((y - onScreen.top) * width),
-                    width,
-                    out.pixels.begin() +
-                        static_cast<std::ptrdiff_t>(
-                            static_cast<std::size_t>(y - view->originY - area.top) * out.width +
-                            static_cast<std::size_t>(onScreen.left - view->originX - area.left)));
+    ComposeInto(state, onScreen,
+                out.pixels.data() +
+                    static_cast<std::size_t>(onScreen.top - view->originY - area.top) * out.width +
+                    static_cast<std::size_t>(onScreen.left - view->originX - area.left),
+                static_cast<std::size_t>(out.width));
     return out;
 }
 

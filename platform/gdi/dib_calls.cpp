@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "gdi/dc_access.h"
 #include "gdi/dib_transfer.h"
@@ -107,18 +109,26 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int srcX,
     const auto* base = static_cast<const BYTE*>(bits);
     int w = static_cast<int>(std::min<DWORD>(width, static_cast<DWORD>(layout->width)));
     int h = static_cast<int>(std::min<DWORD>(height, static_cast<DWORD>(layout->height)));
+    // Columns i of the copy whose source column srcX + i lies in the DIB and whose target
+    // column lies in the clip, as one run per row.
+    const std::int64_t toBitmapX = std::int64_t{x} + surface->originX;
+    const auto first = static_cast<int>(
+        std::max<std::int64_t>({0, -std::int64_t{srcX}, surface->clip.left - toBitmapX}));
+    const auto end = static_cast<int>(std::min<std::int64_t>(
+        {w, std::int64_t{layout->width} - srcX, surface->clip.right - toBitmapX}));
+    if (first >= end) return static_cast<int>(lines);
+    std::vector<COLORREF> run(static_cast<std::size_t>(end - first));
     for (int j = 0; j < h; ++j) {
         // srcY names the bottom row of a bottom-up source, the top row of a top-down one.
         std::int64_t stored =
             layout->topDown ? std::int64_t{srcY} + j : std::int64_t{srcY} + (h - 1 - j);
         if (stored < startScan || stored >= std::int64_t{startScan} + lines) continue;
+        const std::int64_t targetY = std::int64_t{y} + j + surface->originY;
+        if (targetY < surface->clip.top || targetY >= surface->clip.bottom) continue;
         const BYTE* row = base + (stored - startScan) * layout->stride;
-        for (int i = 0; i < w; ++i) {
-            int column = srcX + i;
-            if (column < 0 || column >= layout->width) continue;
-            surface->Put(x + i, y + j,
-                         ReadColor(row, layout->bitsPerPixel, column, layout->palette));
-        }
+        ReadRun(row, layout->bitsPerPixel, srcX + first, end - first, layout->palette, run.data());
+        surface->bitmap->SetRun(static_cast<int>(toBitmapX + first), static_cast<int>(targetY),
+                                end - first, run.data());
     }
     return static_cast<int>(lines);
 }

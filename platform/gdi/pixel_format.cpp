@@ -1,6 +1,54 @@
 #include "gdi/pixel_format.h"
 
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace desktop::detail {
+
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "pixel words are read little-endian");
+
+std::uint32_t LoadWord(const win::BYTE* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, sizeof word);
+    return word;
+}
+
+void StoreWord(win::BYTE* p, std::uint32_t word) {
+    std::memcpy(p, &word, sizeof word);
+}
+
+// Blue, green, red in memory order (a little-endian word) to 0x00BBGGRR and back; the fourth
+// byte becomes 0.
+std::uint32_t SwapRedAndBlue(std::uint32_t word) {
+    return ((word & 0xFFu) << 16) | (word & 0xFF00u) | ((word >> 16) & 0xFFu);
+}
+
+// SwapRedAndBlue of `count` words, four at a time where the processor offers it.
+void SwapRedAndBlueWords(const win::BYTE* from, win::BYTE* to, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i lowByte = _mm_set1_epi32(0xFF);
+    const __m128i secondByte = _mm_set1_epi32(0xFF00);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i));
+        const __m128i swapped =
+            _mm_or_si128(_mm_or_si128(_mm_slli_epi32(_mm_and_si128(w, lowByte), 16),
+                                      _mm_and_si128(w, secondByte)),
+                         _mm_and_si128(_mm_srli_epi32(w, 16), lowByte));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i), swapped);
+    }
+#endif
+    for (; i < count; ++i)
+        StoreWord(to + 4 * i, SwapRedAndBlue(LoadWord(from + 4 * i)));
+}
+
+}  // namespace
 
 bool IsSupportedBitCount(int bitsPerPixel) {
     return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24 ||
@@ -99,11 +147,17 @@ void WriteColor(win::BYTE* row, int bitsPerPixel, int x, win::COLORREF color,
 
 void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
              std::span<const win::RGBQUAD> palette, win::COLORREF* out) {
-    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
-        const int step = bitsPerPixel / 8;
-        const win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * step;
-        for (int i = 0; i < count; ++i, p += step)
-            out[i] = win::RGB(p[2], p[1], p[0]);
+    if (bitsPerPixel == 32) {
+        SwapRedAndBlueWords(row + static_cast<std::ptrdiff_t>(x0) * 4,
+                            reinterpret_cast<win::BYTE*>(out), count);
+        return;
+    }
+    if (bitsPerPixel == 24) {
+        // A word from each pixel but the last, whose fourth byte may lie past the row.
+        const win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
+        for (int i = 0; i + 1 < count; ++i, p += 3)
+            out[i] = SwapRedAndBlue(LoadWord(p));
+        if (count > 0) out[count - 1] = win::RGB(p[2], p[1], p[0]);
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -112,15 +166,18 @@ void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
 
 void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::COLORREF* colors,
               std::span<const win::RGBQUAD> palette) {
-    if (bitsPerPixel == 24 || bitsPerPixel == 32) {
-        const int step = bitsPerPixel / 8;
-        win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * step;
-        for (int i = 0; i < count; ++i, p += step) {
-            p[0] = win::GetBValue(colors[i]);
-            p[1] = win::GetGValue(colors[i]);
-            p[2] = win::GetRValue(colors[i]);
-            if (step == 4) p[3] = 0;
-        }
+    if (bitsPerPixel == 32) {
+        SwapRedAndBlueWords(reinterpret_cast<const win::BYTE*>(colors),
+                            row + static_cast<std::ptrdiff_t>(x0) * 4, count);
+        return;
+    }
+    if (bitsPerPixel == 24) {
+        // A word for each pixel but the last: its fourth byte is the next pixel's first, which
+        // the next store writes again.
+        win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
+        for (int i = 0; i + 1 < count; ++i, p += 3)
+            StoreWord(p, SwapRedAndBlue(colors[i]));
+        if (count > 0) WriteColor(p, 24, 0, colors[count - 1], palette);
         return;
     }
     // Runs tend to repeat colours: look each one up once.

@@ -81,6 +81,55 @@ TEST_F(CaptureTest, ACoveredWindowShowsTheCoveringPixelsWhenCaptured) {
     EXPECT_EQ(desktop::ScreenPixel(160, 130), win::RGB(0, 255, 0));
 }
 
+// Windows overlapping in every way: the screen shows, at each pixel, the frontmost shown window
+// there, a child only inside its parent's client area.
+TEST_F(CaptureTest, TheScreenShowsTheFrontmostShownWindowAtEveryPixel) {
+    struct Shown {
+        win::RECT rect;  // on screen, clipped to the parent for a child
+        win::COLORREF colour;
+    };
+    std::vector<Shown> backToFront;
+    auto add = [&](int x, int y, int width, int height, win::COLORREF colour,
+                   win::HWND parent = nullptr, win::DWORD style = win::WS_VISIBLE) {
+        win::HWND window = MakeWindow(style | (parent ? win::WS_CHILD : win::WS_POPUP), x, y, width,
+                                      height, parent);
+        FillClient(window, colour);
+        return window;
+    };
+    win::HWND back = add(10, 10, 120, 80, win::RGB(200, 0, 0));
+    add(60, 40, 120, 80, win::RGB(0, 200, 0));
+    win::HWND framed = add(30, 60, 60, 100, win::RGB(0, 0, 200));
+    add(-20, 50, 40, 30, win::RGB(9, 8, 7), framed);    // reaches out of its parent on the left
+    add(20, 20, 30, 30, win::RGB(1, 2, 3), framed, 0);  // hidden: shows nothing
+    add(100, 0, 30, 200, win::RGB(50, 60, 70));
+    add(70, 70, 20, 20, win::RGB(90, 90, 90), nullptr, 0);  // hidden
+    win::SetWindowPos(back, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
+    // Back to front: green, blue with its visible child, the tall strip, then red on top.
+    backToFront = {{{60, 40, 180, 120}, win::RGB(0, 200, 0)},
+                   {{30, 60, 90, 160}, win::RGB(0, 0, 200)},
+                   {{30, 110, 50, 140}, win::RGB(9, 8, 7)},
+                   {{100, 0, 130, 200}, win::RGB(50, 60, 70)},
+                   {{10, 10, 130, 90}, win::RGB(200, 0, 0)}};
+
+    const win::COLORREF desktopColour = desktop::ScreenPixel(1000, 1000);
+    const std::vector<win::COLORREF> screen = desktop::ScreenPixels();
+    for (int y = 0; y < 220; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            win::COLORREF expected = desktopColour;
+            for (const Shown& w : backToFront) {
+                if (x >= w.rect.left && x < w.rect.right && y >= w.rect.top && y < w.rect.bottom)
+                    expected = w.colour;
+            }
+            ASSERT_EQ(screen[static_cast<std::size_t>(y) * 1280 + x], expected) << x << "," << y;
+        }
+    }
+    auto captured = Capture(ScreenDc(), 0, 0, 200, 220);
+    for (int y = 0; y < 220; ++y)
+        for (int x = 0; x < 200; ++x)
+            ASSERT_EQ(captured[static_cast<std::size_t>(y) * 200 + x],
+                      screen[static_cast<std::size_t>(y) * 1280 + x]);
+}
+
 // A surface cannot grow past what a bitmap may hold; the screen must not read beyond it.
 TEST_F(CaptureTest, AWindowTooLargeForItsSurfaceShowsBlackBeyondIt) {
     win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
@@ -410,6 +459,37 @@ TEST_F(CaptureTest, EveryDibFormatKeepsItsColours) {
     }
     win::ReleaseDC(nullptr, screen);
     EXPECT_EQ(desktop::Live(), desktop::LiveCounts{});
+}
+
+// Only the part of the picture that lies in both the DIB and the target is drawn, wherever the
+// copy is placed; the rest of the target keeps its pixels.
+TEST_F(CaptureTest, SetDIBitsToDeviceDrawsOnlyWhatLiesInsideBoth) {
+    struct Placement {
+        int x, y, srcX;
+    };
+    ScreenDc screen;
+    PackedInfo info{Header(3, 2, 24), {}};
+    for (const Placement& at : {Placement{-1, 1, 0}, Placement{2, 3, 1}, Placement{1, -1, -1},
+                                Placement{5, 0, 0}, Placement{0, 0, 4}}) {
+        SCOPED_TRACE(testing::Message() << at.x << "," << at.y << " from column " << at.srcX);
+        Canvas target(screen, 4, 4);
+        Fill(target.dc(), {0, 0, 4, 4}, kBlue);
+        EXPECT_EQ(win::SetDIBitsToDevice(
+                      target.dc(), at.x, at.y, 3, 2, at.srcX, 0, 0, 2, kExpected24.data(),
+                      reinterpret_cast<win::BITMAPINFO*>(&info), win::DIB_RGB_COLORS),
+                  2);
+        for (int y = 0; y < 4; ++y) {
+            for (int x = 0; x < 4; ++x) {
+                const int column = at.srcX + x - at.x;
+                const int row = y - at.y;
+                const bool drawn =
+                    x - at.x < 3 && x >= at.x && column >= 0 && column < 3 && row >= 0 && row < 2;
+                EXPECT_EQ(win::GetPixel(target.dc(), x, y),
+                          drawn ? kPicture[static_cast<std::size_t>(row * 3 + column)] : kBlue)
+                    << x << "," << y;
+            }
+        }
+    }
 }
 
 }  // namespace

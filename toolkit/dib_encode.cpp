@@ -1,7 +1,11 @@
 // Writing a DibImage to a file.
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "toolkit/dib_image.h"
 #include "toolkit/dib_image_bmp.h"
@@ -9,10 +13,43 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 struct StreamCloser {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
 using Stream = std::unique_ptr<std::FILE, StreamCloser>;
+
+// As many links as the platform follows before it gives up on a path.
+constexpr int kMaxLinks = 40;
+// Temporary names tried beside the file before giving up.
+constexpr int kMaxTemporaryNames = 100;
+
+// The file a path names once every symbolic link is followed; nothing for a chain of links that
+// does not end.
+std::optional<fs::path> FollowLinks(fs::path path) {
+    std::error_code error;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(path, error)); ++links) {
+        fs::path target = fs::read_symlink(path, error);
+        if (error || links == kMaxLinks) return std::nullopt;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+// A new file of a name nobody uses beside `file`; its name goes to `name`.
+Stream CreateTemporaryBeside(const fs::path& file, fs::path& name) {
+    for (int n = 0; n < kMaxTemporaryNames; ++n) {
+        name = file;
+        name += ".";
+        name += std::to_string(n);
+        name += ".tmp";
+        // "x": never a file that exists, so nobody's file is overwritten.
+        if (std::FILE* stream = std::fopen(name.c_str(), "wbx")) return Stream(stream);
+        if (errno != EEXIST) break;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -31,15 +68,45 @@ bool DibImage::HasImage() {
 bool DibImage::Save(const char* path, win::DWORD type) {
     // Everything that can be checked is checked before a file is touched.
     if (!path || !KnownEncoding(type) || !HasImage()) return false;
-    // The new file is written beside the old one and replaces it only once complete.
-    const std::string partial = std::string(path) + ".tmp";
-    Stream stream(std::fopen(partial.c_str(), "wb"));
-    if (!stream) return false;
-    const bool written = EncodeFile(stream.get(), type);
-    const bool closed = std::fclose(stream.release()) == 0;
-    if (written && !closed) lastError_ = "Encode: write failed";
-    if (!written || !closed || std::rename(partial.c_str(), path) != 0) {
-        std::remove(partial.c_str());
+    // Through a link the file it names is written, and the link stays.
+    const std::optional<fs::path> file = FollowLinks(path);
+    if (!file) {
+        lastError_ = "Save: too many symbolic links";
+        return false;
+    }
+    auto writeAndClose = [&](Stream stream) {
+        const bool written = EncodeFile(stream.get(), type);
+        const bool closed = std::fclose(stream.release()) == 0;
+        if (written && !closed) lastError_ = "Encode: write failed";
+        return written && closed;
+    };
+    std::error_code error;
+    const fs::file_status status = fs::status(*file, error);
+    const bool exists = fs::exists(status);
+    // A device or pipe cannot be replaced by a file: it is written to as it is.
+    if (exists && !fs::is_regular_file(status)) {
+        Stream stream(std::fopen(file->c_str(), "wb"));
+        if (!stream) {
+            lastError_ = "Save: can't open the file";
+            return false;
+        }
+        return writeAndClose(std::move(stream));
+    }
+    // A file is written beside the old one and replaces it only once complete.
+    fs::path partial;
+    Stream stream = CreateTemporaryBeside(*file, partial);
+    if (!stream) {
+        lastError_ = "Save: can't create a temporary file";
+        return false;
+    }
+    if (exists) fs::permissions(partial, status.permissions(), error);
+    if (!writeAndClose(std::move(stream))) {
+        fs::remove(partial, error);
+        return false;
+    }
+    if (std::rename(partial.c_str(), file->c_str()) != 0) {
+        lastError_ = "Save: can't replace the file";
+        fs::remove(partial, error);
         return false;
     }
     return true;

@@ -89,8 +89,9 @@ class DibImage {
     void Mix(const DibImage& second, int operation, int xOffset, int yOffset, bool mixAlpha,
              int tolerance);
 
-    // Writes the image as a file of the given type; an existing file is replaced only when the
-    // whole new file has been written.
+    // Writes the image as a file of the given type. A file is replaced only when the whole new
+    // one has been written beside it under a name nobody uses; through a symbolic link the file
+    // it names is replaced and the link stays; a device or pipe is written to in place.
     bool Save(const char* path, win::DWORD type);
     bool EncodeFile(std::FILE* stream, win::DWORD type);
     bool Encode(DibFile* file, win::DWORD type);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "tests/toolkit/bmp_reader.h"
@@ -32,6 +33,14 @@ class DibBmp : public testing::Test {
 
     void WriteFile(const std::string& path, const std::string& content) {
         std::ofstream(path, std::ios::binary) << content;
+    }
+
+    // The names in the test's folder.
+    std::set<std::string> Entries() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
     std::string ReadFile(const std::string& path) {
@@ -152,7 +161,7 @@ TEST_F(DibBmp, RefusedSaveLeavesTheExistingFileAlone) {
         EXPECT_FALSE(image.Save(path.c_str(), c.type));
         EXPECT_STREQ(image.GetLastError(), c.error);
         EXPECT_EQ(ReadFile(path), old);
-        EXPECT_FALSE(fs::exists(path + ".tmp"));
+        EXPECT_EQ(Entries(), std::set<std::string>{"keep.bmp"});
     }
 }
 
@@ -177,7 +186,7 @@ TEST_F(DibBmp, FailedWriteLeavesTheExistingFileAloneAndNoPartialFile) {
     EXPECT_FALSE(saved);
     EXPECT_STREQ(image.GetLastError(), "Encode: write failed");
     EXPECT_EQ(ReadFile(path), old);
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(Entries(), std::set<std::string>{"keep.bmp"});
 }
 
 TEST_F(DibBmp, SaveReplacesAnExistingFileAndFailsOnAnUnopenablePath) {
@@ -189,12 +198,84 @@ TEST_F(DibBmp, SaveReplacesAnExistingFileAndFailsOnAnUnopenablePath) {
     EXPECT_EQ(fs::file_size(path), 70u);
 
     const std::string missing = PathOf("no/such/dir/x.bmp");
-    image.Create(0, 0, 24, 0);
-    image.Create(2, 2, 24, 0);
     EXPECT_FALSE(image.Save(missing.c_str(), kImageTypeBmp));
-    EXPECT_STREQ(image.GetLastError(),
-                 "DibImage::Create : width and height must be greater than zero");
+    EXPECT_STREQ(image.GetLastError(), "Save: can't create a temporary file");
     EXPECT_FALSE(image.Save(nullptr, kImageTypeBmp));
+    EXPECT_EQ(Entries(), std::set<std::string>{"replace.bmp"});
+}
+
+// The new file is written under a name of its own: files of the user beside it, whatever their
+// names, are neither overwritten nor removed.
+TEST_F(DibBmp, SaveLeavesTheUsersOtherFilesAlone) {
+    const std::string path = PathOf("glyph.bmp");
+    for (const char* name : {"glyph.bmp.tmp", "glyph.bmp.0.tmp", "glyph.bmp.1.tmp"})
+        WriteFile(PathOf(name), std::string("mine: ") + name);
+    DibImage image;
+    ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+    ASSERT_TRUE(image.Save(path.c_str(), kImageTypeBmp)) << image.GetLastError();
+    ASSERT_TRUE(image.Save(path.c_str(), kImageTypeBmp)) << "and again over the saved file";
+    EXPECT_EQ(fs::file_size(path), 70u);
+    for (const char* name : {"glyph.bmp.tmp", "glyph.bmp.0.tmp", "glyph.bmp.1.tmp"})
+        EXPECT_EQ(ReadFile(PathOf(name)), std::string("mine: ") + name);
+    EXPECT_EQ(Entries().size(), 4u) << "no temporary file is left behind";
+}
+
+TEST_F(DibBmp, ReplacingAFileKeepsItsPermissions) {
+    const std::string path = PathOf("private.bmp");
+    WriteFile(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    DibImage image;
+    ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+    ASSERT_TRUE(image.Save(path.c_str(), kImageTypeBmp));
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Through a symbolic link, or a chain of them, the file named at the end is replaced in its own
+// folder and every link stays a link; a link to nothing yet makes the file it names.
+TEST_F(DibBmp, SaveThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    fs::create_directories(dir_ / "real");
+    const std::string target = PathOf("real/glyph.bmp");
+    WriteFile(target, "old");
+    fs::create_symlink("real/glyph.bmp", dir_ / "relative.bmp");
+    fs::create_symlink(target, dir_ / "absolute.bmp");
+    fs::create_symlink("relative.bmp", dir_ / "chained.bmp");
+    fs::create_symlink("real/new.bmp", dir_ / "dangling.bmp");
+    DibImage image;
+    ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+    for (const char* link : {"relative.bmp", "absolute.bmp", "chained.bmp"}) {
+        WriteFile(target, "old");
+        ASSERT_TRUE(image.Save(PathOf(link).c_str(), kImageTypeBmp)) << link;
+        EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+        EXPECT_EQ(fs::file_size(target), 70u) << link;
+    }
+    ASSERT_TRUE(image.Save(PathOf("dangling.bmp").c_str(), kImageTypeBmp));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "dangling.bmp"));
+    EXPECT_EQ(fs::file_size(dir_ / "real/new.bmp"), 70u);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"absolute.bmp", "chained.bmp", "dangling.bmp",
+                                                "real", "relative.bmp"}));
+
+    fs::create_symlink("loop-b.bmp", dir_ / "loop-a.bmp");
+    fs::create_symlink("loop-a.bmp", dir_ / "loop-b.bmp");
+    EXPECT_FALSE(image.Save(PathOf("loop-a.bmp").c_str(), kImageTypeBmp));
+    EXPECT_STREQ(image.GetLastError(), "Save: too many symbolic links");
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop-a.bmp"));
+}
+
+// What is not a plain file is written to as it is, never replaced by one.
+TEST_F(DibBmp, SaveToADeviceWritesInPlaceAndToAFolderFails) {
+    DibImage image;
+    ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+    ASSERT_TRUE(image.Save("/dev/null", kImageTypeBmp)) << image.GetLastError();
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    fs::create_symlink("/dev/null", dir_ / "null.bmp");
+    EXPECT_TRUE(image.Save(PathOf("null.bmp").c_str(), kImageTypeBmp));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "null.bmp"));
+
+    fs::create_directories(dir_ / "folder.bmp");
+    EXPECT_FALSE(image.Save(PathOf("folder.bmp").c_str(), kImageTypeBmp));
+    EXPECT_STREQ(image.GetLastError(), "Save: can't open the file");
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.bmp"));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"folder.bmp", "null.bmp"}));
 }
 
 TEST_F(DibBmp, EncodeFileLeavesTheStreamOpen) {

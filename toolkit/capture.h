@@ -19,6 +19,10 @@ extern int g_matchTolerance;
 extern win::HPEN g_searchPen;
 extern win::HPEN g_matchPen;
 
+// Makes g_searchPen and g_matchPen: a step of the program's start-up, once the platform is up (a
+// static initialiser would run before it).
+void CreateOutlinePens();
+
 // Sets g_matchTolerance for one search and resets it to 0 when it goes out of scope.
 class MatchToleranceScope {
   public:

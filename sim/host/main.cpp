@@ -14,6 +14,7 @@
 #include "sim/browser.h"
 #include "sim/contact_sheet.h"
 #include "sim/png_writer.h"
+#include "toolkit/capture.h"
 #include "toolkit/message_wait.h"
 #include "toolkit/mouse_input.h"
 #include "win/win.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
 
     desktop::Reset();
     resources::Install();
+    // The companion's own start-up step, for the searches that outline what they look at.
+    CreateOutlinePens();
     sim::Browser browser(sim::Game::DefaultFlow());
     if (!browser.Window()) {
         std::fprintf(stderr, "cannot open the browser window\n");

@@ -54,8 +54,7 @@ inline void StartReaderDesktop() {
     desktop::Reset();
     resources::Install();
     ResetReaderState();
-    g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-    g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
+    CreateOutlinePens();
 }
 
 // Call once every reader and window of the desktop is gone.

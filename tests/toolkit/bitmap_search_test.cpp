@@ -190,6 +190,21 @@ TEST_F(BitmapSearch, ColourSearchAndCountsOnBitmaps) {
     EXPECT_EQ(CountColorInBitmapRect(nullptr, 0, {0, 0, 1, 1}, 0), 0);
 }
 
+// The counters take their tolerance as an argument; the searches' tolerance does not reach them.
+TEST_F(BitmapSearch, CountersIgnoreTheSearchTolerance) {
+    Picture picture(6, 4, 0x00FEFEFE);
+    picture.at(2, 1) = 0x00FFFFFF;
+    const BitmapHandle bitmap(BitmapOf(picture));
+    PictureWindow window(300, 200, picture);
+    const BitmapHandle snapshot = UseSnapshotOf(window.handle());
+    const MatchToleranceScope searchTolerance(50);
+    EXPECT_EQ(CountColorPixels(bitmap.get(), 0x00FFFFFF, 0), 1);
+    EXPECT_EQ(CountColorPixels(bitmap.get(), 0x00FFFFFF, 1), 24);
+    EXPECT_EQ(CountColorInBitmapRect(bitmap.get(), 0x00FFFFFF, {0, 0, 5, 3}, 0), 1);
+    EXPECT_EQ(CountColorInWindowRect(window.handle(), 0x00FFFFFF, {0, 0, 5, 3}, 0), 1);
+    EXPECT_EQ(CountColorInWindowRect(window.handle(), 0x00FFFFFF, {0, 0, 5, 3}, 1), 24);
+}
+
 TEST_F(BitmapSearch, ThresholdReplacesItsInputWhenAskedTo) {
     Picture picture(4, 3, win::RGB(100, 100, 100));
     picture.at(0, 0) = win::RGB(125, 100, 100);

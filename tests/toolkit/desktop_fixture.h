@@ -46,8 +46,7 @@ class DesktopTest : public testing::Test {
   protected:
     void SetUp() override {
         desktop::Reset();
-        g_searchPen = win::CreatePen(win::PS_SOLID, 1, 0x0000FF00);
-        g_matchPen = win::CreatePen(win::PS_SOLID, 1, 0x000000FF);
+        CreateOutlinePens();
         live_ = desktop::Live();
     }
     void TearDown() override {

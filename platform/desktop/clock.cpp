@@ -1,5 +1,6 @@
 #include "desktop/clock.h"
 
+#include <optional>
 #include <thread>
 
 #include "win/kernel.h"
@@ -23,10 +24,6 @@ void AdvanceVirtual(State& state, std::uint64_t ms) {
     Changed().notify_all();
 }
 
-bool OnDesktopThread(const State& state) {
-    return std::this_thread::get_id() == state.desktopThread;
-}
-
 }  // namespace desktop::detail
 
 namespace win {
@@ -46,18 +43,8 @@ void Sleep(DWORD milliseconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return;
     }
-    if (OnDesktopThread(state)) {
-        AdvanceVirtual(state, milliseconds);
-        return;
-    }
-    // Other threads never move the virtual clock; they wait for the desktop thread to do it.
-    std::uint64_t wake = state.virtualMs + milliseconds;
-    std::uint64_t reset = state.resetCount;
-    auto entry = state.sleepers.insert(wake);
-    Changed().notify_all();
-    Changed().wait(lock, [&] { return S().resetCount != reset || S().virtualMs >= wake; });
-    if (S().resetCount == reset) S().sleepers.erase(entry);
-    Changed().notify_all();
+    const std::uint64_t wake = state.virtualMs + milliseconds;
+    WaitOnClock(lock, Wait{nullptr, [wake](State&) { return std::optional(wake); }});
 }
 
 std::time_t time(std::time_t* out) {
@@ -82,11 +69,6 @@ void SetTickCount(win::DWORD tick) {
 void AdvanceTime(win::DWORD milliseconds) {
     auto lock = detail::Lock();
     detail::AdvanceVirtual(detail::S(), milliseconds);
-}
-
-int WaitingThreads() {
-    auto lock = detail::Lock();
-    return static_cast<int>(detail::S().sleepers.size());
 }
 
 void SetWallClock(std::time_t seconds) {

@@ -12,6 +12,5 @@ std::uint64_t NowMs(const State& state);
 win::DWORD TickAt(const State& state, std::uint64_t ms);
 // Moves the virtual clock forward and wakes every thread waiting on it.
 void AdvanceVirtual(State& state, std::uint64_t ms);
-bool OnDesktopThread(const State& state);
 
 }  // namespace desktop::detail

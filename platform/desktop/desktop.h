@@ -22,20 +22,30 @@ struct Settings {
 };
 
 // Destroys every window, GDI object, queue and timer and starts a new desktop. The calling
-// thread becomes the desktop thread: its Sleep advances the virtual clock.
+// thread becomes the desktop thread, the first thread registered with the virtual clock.
 void Reset(const Settings& settings = {});
 const Settings& Current();
 
 void SetSwapButtons(bool swapped);
 void SetDpi(int dpi);
 
-// Clock. AdvanceTime moves the virtual clock; due timers then fire in the pumping loops.
+// Clock. Virtual time moves only when every live registered thread (the desktop thread and
+// each thread started by _beginthreadex, until it ends) waits in a wait the platform knows:
+// Sleep, GetMessageA on an empty queue, WaitForSingleObject on a thread. A registered thread
+// running anything else, a file read or a download included, holds time still. The last thread
+// to block moves the clock to the earliest wake-up (the end of a sleep or wait, a due timer) and
+// so wakes exactly the threads due then; when nothing could ever wake, the waits fail instead
+// (GetMessageA gives -1). Threads started otherwise take part only while they wait.
+// AdvanceTime moves the clock at once; due timers then fire in the pumping loops.
 void SetTickCount(win::DWORD tick);
 void AdvanceTime(win::DWORD milliseconds);
 void SetWallClock(std::time_t seconds);
-// Threads other than the desktop thread that wait for the virtual clock (in Sleep, or in
-// GetMessageA for a timer), so a test can let a worker reach its wait before moving time.
-int WaitingThreads();
+
+// Thread starts for tests: the next _beginthreadex fails and registers nothing; while inline
+// is set, _beginthreadex runs the routine to its end on the calling thread and hands back an
+// already signalled handle.
+void FailNextThreadStart();
+void RunThreadsInline(bool inlineStart);
 
 // The user's own hands: physical buttons and keys held down, and the cursor moved by hand.
 void HoldUserKey(int virtualKey, bool down);
@@ -48,7 +58,7 @@ struct InputEvent {
     win::POINT cursor;
     win::DWORD tick;
 };
-const std::vector<InputEvent>& InputLog();
+std::vector<InputEvent> InputLog();
 void ClearInputLog();
 
 // The composited screen, top-down rows of COLORREF; pixels outside read black.
@@ -89,7 +99,7 @@ struct MessageBoxCall {
     std::string caption;
     win::UINT type;
 };
-const std::vector<MessageBoxCall>& MessageBoxes();
+std::vector<MessageBoxCall> MessageBoxes();
 void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder);
 
 }  // namespace desktop

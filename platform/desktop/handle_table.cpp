@@ -106,6 +106,7 @@ LiveCounts HandleTable::Live() const {
             case Kind::Font:
                 ++counts.fonts;
                 break;
+            case Kind::Thread:
             case Kind::Other:
                 ++counts.others;
                 break;

@@ -6,15 +6,12 @@
 #include "desktop/rect_math.h"
 #include "desktop/state.h"
 #include "desktop/timers.h"
+#include "desktop/waits.h"
 #include "desktop/window_tree.h"
 
 namespace desktop::detail {
 
 namespace {
-
-// How long the desktop thread lets a woken worker run before its clock moves on.
-constexpr auto kWorkerGrace = std::chrono::milliseconds(100);
-constexpr auto kRealTimePoll = std::chrono::milliseconds(50);
 
 // Calls the window procedures of messages that other threads sent; they are never returned.
 void DeliverSentMessages() {
@@ -47,10 +44,11 @@ std::optional<win::MSG> TakeQueued(const State& state, std::deque<win::MSG>& que
     return message;
 }
 
-std::optional<win::MSG> PaintFor(const State& state, win::HWND window, win::HWND filter) {
+std::optional<win::MSG> PaintFor(const State& state, std::thread::id thread, win::HWND window,
+                                 win::HWND filter) {
     const Window* w = FindWindowObject(state, window);
     if (!w) return std::nullopt;
-    if (w->thread == std::this_thread::get_id() && !IsEmpty(w->update) && IsShown(state, *w) &&
+    if (w->thread == thread && !IsEmpty(w->update) && IsShown(state, *w) &&
         WindowMatches(state, window, filter)) {
         win::MSG message;
         message.hwnd = window;
@@ -58,27 +56,27 @@ std::optional<win::MSG> PaintFor(const State& state, win::HWND window, win::HWND
         return message;
     }
     for (win::HWND child : w->children) {
-        if (auto found = PaintFor(state, child, filter)) return found;
+        if (auto found = PaintFor(state, thread, child, filter)) return found;
     }
     return std::nullopt;
 }
 
-std::optional<win::MSG> PendingPaint(const State& state, win::HWND filter, win::UINT filterMin,
-                                     win::UINT filterMax) {
+std::optional<win::MSG> PendingPaint(const State& state, std::thread::id thread, win::HWND filter,
+                                     win::UINT filterMin, win::UINT filterMax) {
     if (!RangeMatches(win::WM_PAINT, filterMin, filterMax)) return std::nullopt;
     for (win::HWND window : state.topLevel) {
-        if (auto found = PaintFor(state, window, filter)) return found;
+        if (auto found = PaintFor(state, thread, window, filter)) return found;
     }
     return std::nullopt;
 }
 
-std::optional<win::MSG> NextMessage(State& state, win::HWND filter, win::UINT filterMin,
-                                    win::UINT filterMax, bool remove) {
-    ThreadQueue& queue = QueueOf(state, std::this_thread::get_id());
+std::optional<win::MSG> NextMessage(State& state, std::thread::id thread, win::HWND filter,
+                                    win::UINT filterMin, win::UINT filterMax, bool remove) {
+    ThreadQueue& queue = QueueOf(state, thread);
     if (auto m = TakeQueued(state, queue.posted, filter, filterMin, filterMax, remove)) return m;
     if (auto m = TakeQueued(state, queue.input, filter, filterMin, filterMax, remove)) return m;
-    if (auto m = PendingPaint(state, filter, filterMin, filterMax)) return m;
-    if (auto m = TakeDueTimer(state, filter, filterMin, filterMax, remove)) return m;
+    if (auto m = PendingPaint(state, thread, filter, filterMin, filterMax)) return m;
+    if (auto m = TakeDueTimer(state, thread, filter, filterMin, filterMax, remove)) return m;
     // The quit comes only when nothing else is left; it is a thread message, so a loop filtering
     // on a window never takes it.
     if (queue.quit && !filter && RangeMatches(win::WM_QUIT, filterMin, filterMax)) {
@@ -91,63 +89,20 @@ std::optional<win::MSG> NextMessage(State& state, win::HWND filter, win::UINT fi
     return std::nullopt;
 }
 
-bool HasWork(State& state, win::HWND filter, win::UINT filterMin, win::UINT filterMax) {
-    const ThreadQueue& queue = QueueOf(state, std::this_thread::get_id());
-    if (!queue.sent.empty() || !queue.posted.empty() || !queue.input.empty() || queue.quit)
-        return true;
-    if (PendingPaint(state, filter, filterMin, filterMax)) return true;
-    auto due = NextTimerDue(state, filter, filterMin, filterMax);
-    return due && *due <= NowMs(state);
-}
-
-// Blocks until the calling thread may have something to retrieve. False when nothing ever can:
-// the desktop thread in virtual time with no timer and no other thread waiting on the clock.
+// Blocks until the calling thread has something to retrieve through these filters, or a sent
+// message to deliver. False when nothing ever can.
 bool WaitForWork(std::unique_lock<std::mutex>& lock, win::HWND filter, win::UINT filterMin,
                  win::UINT filterMax) {
-    State& state = S();
-    std::uint64_t reset = state.resetCount;
-    if (HasWork(state, filter, filterMin, filterMax)) return true;
-    auto timerDue = NextTimerDue(state, filter, filterMin, filterMax);
-    if (state.settings.realTime) {
-        auto limit = kRealTimePoll;
-        if (timerDue) {
-            auto untilDue =
-                std::chrono::milliseconds(*timerDue - std::min(*timerDue, NowMs(state)));
-            limit = std::min(limit, untilDue);
-        }
-        Changed().wait_for(lock, limit);
-        return S().resetCount == reset;
-    }
-    if (!OnDesktopThread(state)) {
-        // Other threads wait for the desktop thread to move the clock to their timers.
-        std::optional<std::multiset<std::uint64_t>::iterator> entry;
-        if (timerDue) entry = state.sleepers.insert(*timerDue);
-        Changed().notify_all();
-        Changed().wait(lock, [&] {
-            return S().resetCount != reset || HasWork(S(), filter, filterMin, filterMax);
-        });
-        if (S().resetCount != reset) return false;
-        if (entry) S().sleepers.erase(*entry);
-        return true;
-    }
-    std::optional<std::uint64_t> sleeperWake;
-    if (!state.sleepers.empty()) sleeperWake = *state.sleepers.begin();
-    if (!timerDue && !sleeperWake) return false;
-    bool workerFirst = sleeperWake && (!timerDue || *sleeperWake < *timerDue);
-    std::uint64_t next = workerFirst ? *sleeperWake : *timerDue;
-    std::size_t sleeping = state.sleepers.size();
-    if (next > state.virtualMs) AdvanceVirtual(state, next - state.virtualMs);
-    if (workerFirst) {
-        // Let the woken workers run until they wait again, post something, or take too long.
-        Changed().wait_for(lock, kWorkerGrace, [&] {
-            const State& now = S();
-            if (now.resetCount != reset) return true;
-            bool stillWaking = !now.sleepers.empty() && *now.sleepers.begin() <= now.virtualMs;
-            return !stillWaking &&
-                   (now.sleepers.size() >= sleeping || HasWork(S(), filter, filterMin, filterMax));
-        });
-    }
-    return S().resetCount == reset;
+    const std::thread::id self = std::this_thread::get_id();
+    // Only what the filters let through ends the wait: anything else would never be retrieved
+    // and the wait would spin.
+    Wait wait{
+        [=](State& state) {
+            return !QueueOf(state, self).sent.empty() ||
+                   NextMessage(state, self, filter, filterMin, filterMax, false);
+        },
+        [=](State& state) { return NextTimerDue(state, self, filter, filterMin, filterMax); }};
+    return WaitOnClock(lock, wait);
 }
 
 }  // namespace
@@ -162,7 +117,8 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
     DeliverSentMessages();
     auto lock = Lock();
     State& state = S();
-    auto found = NextMessage(state, window, filterMin, filterMax, (remove & PM_REMOVE) != 0);
+    auto found = NextMessage(state, std::this_thread::get_id(), window, filterMin, filterMax,
+                             (remove & PM_REMOVE) != 0);
     if (!found) return FALSE;
     if ((remove & PM_REMOVE) && (found->message == WM_KEYDOWN || found->message == WM_KEYUP))
         QueueOf(state, std::this_thread::get_id()).keys[found->wParam & 0xFF] =

@@ -152,7 +152,7 @@ void MoveUserCursor(int x, int y) {
     detail::MoveCursor(detail::S(), x, y);
 }
 
-const std::vector<InputEvent>& InputLog() {
+std::vector<InputEvent> InputLog() {
     auto lock = detail::Lock();
     return detail::S().inputLog;
 }

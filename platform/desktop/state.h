@@ -18,6 +18,7 @@
 #include "desktop/handle_table.h"
 #include "desktop/message_queue.h"
 #include "desktop/timers.h"
+#include "desktop/waits.h"
 #include "desktop/window.h"
 
 namespace desktop::detail {
@@ -38,7 +39,15 @@ struct State {
     win::DWORD tickBase = 0;
     std::time_t wallBase = 0;
     std::chrono::steady_clock::time_point realStart;
-    std::multiset<std::uint64_t> sleepers;  // wake times of other threads waiting in Sleep
+
+    // Threads started by _beginthreadex that have not ended; with the desktop thread they are
+    // the registered threads that virtual time waits for.
+    std::set<std::thread::id> workers;
+    std::map<std::thread::id, const Wait*> waits;  // every thread blocked in a platform wait
+    std::uint64_t stalls = 0;  // times that every wait was found blocked with nothing to end it
+    bool failNextThreadStart = false;
+    bool runThreadsInline = false;
+    unsigned nextThreadId = 1;
 
     std::map<std::string, WindowClass, NoCaseLess> classes;
     win::HWND desktopWindow = nullptr;

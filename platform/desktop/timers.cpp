@@ -15,19 +15,19 @@ namespace {
 constexpr win::UINT kMinimumElapse = 10;
 constexpr win::UINT kMaximumElapse = 0x7FFFFFFF;
 
-bool Passes(const State& state, const Timer& timer, win::HWND filter, win::UINT filterMin,
-            win::UINT filterMax) {
-    if (timer.thread != std::this_thread::get_id()) return false;
+bool Passes(const State& state, const Timer& timer, std::thread::id thread, win::HWND filter,
+            win::UINT filterMin, win::UINT filterMax) {
+    if (timer.thread != thread) return false;
     if (!RangeMatches(win::WM_TIMER, filterMin, filterMax)) return false;
     if (!timer.window) return filter == nullptr;
     return WindowMatches(state, timer.window, filter);
 }
 
-const Timer* Earliest(const State& state, win::HWND filter, win::UINT filterMin,
-                      win::UINT filterMax) {
+const Timer* Earliest(const State& state, std::thread::id thread, win::HWND filter,
+                      win::UINT filterMin, win::UINT filterMax) {
     const Timer* best = nullptr;
     for (const Timer& timer : state.timers) {
-        if (!Passes(state, timer, filter, filterMin, filterMax)) continue;
+        if (!Passes(state, timer, thread, filter, filterMin, filterMax)) continue;
         if (!best || timer.due < best->due ||
             (timer.due == best->due && timer.serial < best->serial))
             best = &timer;
@@ -37,9 +37,9 @@ const Timer* Earliest(const State& state, win::HWND filter, win::UINT filterMin,
 
 }  // namespace
 
-std::optional<win::MSG> TakeDueTimer(State& state, win::HWND filter, win::UINT filterMin,
-                                     win::UINT filterMax, bool remove) {
-    const Timer* found = Earliest(state, filter, filterMin, filterMax);
+std::optional<win::MSG> TakeDueTimer(State& state, std::thread::id thread, win::HWND filter,
+                                     win::UINT filterMin, win::UINT filterMax, bool remove) {
+    const Timer* found = Earliest(state, thread, filter, filterMin, filterMax);
     std::uint64_t now = NowMs(state);
     if (!found || found->due > now) return std::nullopt;
     Timer& timer = const_cast<Timer&>(*found);
@@ -52,15 +52,21 @@ std::optional<win::MSG> TakeDueTimer(State& state, win::HWND filter, win::UINT f
     return message;
 }
 
-std::optional<std::uint64_t> NextTimerDue(const State& state, win::HWND filter, win::UINT filterMin,
+std::optional<std::uint64_t> NextTimerDue(const State& state, std::thread::id thread,
+                                          win::HWND filter, win::UINT filterMin,
                                           win::UINT filterMax) {
-    const Timer* found = Earliest(state, filter, filterMin, filterMax);
+    const Timer* found = Earliest(state, thread, filter, filterMin, filterMax);
     if (!found) return std::nullopt;
     return found->due;
 }
 
 void KillTimersOf(State& state, win::HWND window) {
     std::erase_if(state.timers, [window](const Timer& t) { return t.window == window; });
+}
+
+void KillThreadTimersOf(State& state, std::thread::id thread) {
+    std::erase_if(state.timers,
+                  [thread](const Timer& t) { return !t.window && t.thread == thread; });
 }
 
 bool HasTimerProc(const State& state, win::HWND window, win::UINT_PTR id, win::TIMERPROC proc) {

@@ -21,7 +21,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
 namespace desktop {
 
-const std::vector<MessageBoxCall>& MessageBoxes() {
+std::vector<MessageBoxCall> MessageBoxes() {
     auto lock = detail::Lock();
     return detail::S().messageBoxes;
 }

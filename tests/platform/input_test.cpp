@@ -143,7 +143,7 @@ TEST_F(InputTest, TheInputLogRecordsEveryEventWithTickAndCursor) {
     win::INPUT clicks[] = {MouseInput(win::MOUSEEVENTF_LEFTDOWN),
                            MouseInput(win::MOUSEEVENTF_LEFTUP)};
     ASSERT_EQ(win::SendInput(2, clicks, sizeof(win::INPUT)), 2u);
-    const auto& log = desktop::InputLog();
+    const auto log = desktop::InputLog();
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].kind, desktop::InputEvent::Move);
     EXPECT_EQ(log[1].kind, desktop::InputEvent::ButtonDown);

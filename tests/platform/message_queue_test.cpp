@@ -45,6 +45,18 @@ TEST_F(MessageQueueTest, AQuitSurvivesFilteredAndNonRemovingPeeks) {
     EXPECT_EQ(message.message, win::WM_QUIT);
 }
 
+TEST_F(MessageQueueTest, AWaitFilteredOnAWindowLetsTimeMovePastWhatItCannotTake) {
+    win::HWND window = MakeWindow(win::WS_POPUP, 0, 0, 10, 10);
+    win::HWND other = MakeWindow(win::WS_POPUP, 0, 0, 10, 10);
+    win::PostQuitMessage(0);
+    win::PostMessageA(other, kPing, 0, 0);
+    win::SetTimer(window, 1, 100, nullptr);
+    win::MSG message;
+    EXPECT_EQ(win::GetMessageA(&message, window, 0, 0), win::TRUE);
+    EXPECT_EQ(message.message, win::WM_TIMER);
+    EXPECT_EQ(win::GetTickCount(), 100u);
+}
+
 TEST_F(MessageQueueTest, PaintComesWhileInvalidAndStopsOnceValidated) {
     win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 50, 40);
     win::MSG message;
@@ -78,23 +90,6 @@ TEST_F(MessageQueueTest, ASendFromAnotherThreadIsDeliveredByTheNextPump) {
     win::MSG message;
     EXPECT_FALSE(win::PeekMessageA(&message, nullptr, 0, 0, win::PM_REMOVE));  // sent, not returned
     EXPECT_EQ(MessagesTo(window), (std::vector<win::UINT>{kPing}));
-}
-
-TEST_F(MessageQueueTest, AWorkerSleepsOnTheVirtualClockWhileTheDesktopThreadPumps) {
-    win::HWND window = MakeWindow(win::WS_POPUP, 0, 0, 10, 10);
-    win::SetTimer(window, 1, 500, nullptr);
-    std::thread worker([&] {
-        win::Sleep(200);
-        win::PostMessageA(window, kPing, 0, 0);
-    });
-    while (desktop::WaitingThreads() == 0)
-        std::this_thread::yield();
-    win::MSG message;
-    EXPECT_EQ(win::GetMessageA(&message, nullptr, 0, 0), win::TRUE);
-    EXPECT_EQ(message.message, kPing);
-    EXPECT_EQ(win::GetTickCount(), 200u);
-    desktop::AdvanceTime(1000);  // frees the worker even when the checks above failed
-    worker.join();
 }
 
 TEST_F(MessageQueueTest, ADestroyedWindowLosesItsQueueAndTimers) {

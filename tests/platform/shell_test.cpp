@@ -14,7 +14,7 @@ TEST_F(ShellTest, MessageBoxesAreRecordedAndAnsweredByTheResponder) {
         return call.type == win::MB_YESNO ? win::IDNO : win::IDOK;
     });
     EXPECT_EQ(win::MessageBoxA(nullptr, "Again?", "Quorle", win::MB_YESNO), win::IDNO);
-    const auto& calls = desktop::MessageBoxes();
+    const auto calls = desktop::MessageBoxes();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].text, "invalid random input");
     EXPECT_EQ(calls[0].caption, "bad random");

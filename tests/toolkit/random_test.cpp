@@ -48,7 +48,7 @@ TEST(RandomBelowTest, RangeLimitsAndTheirMessageBox) {
             EXPECT_GE(value, 0) << c.n;
             EXPECT_LE(value, std::max(c.n - 1, 0)) << c.n;
         }
-        const auto& boxes = desktop::MessageBoxes();
+        const auto boxes = desktop::MessageBoxes();
         ASSERT_EQ(boxes.size(), c.complains ? 2u : 0u) << c.n;
         for (const auto& box : boxes) {
             EXPECT_EQ(box.owner, nullptr);

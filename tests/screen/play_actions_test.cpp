@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "screen/game_screen.h"
@@ -165,6 +168,76 @@ TEST_F(PlayActionsTest, PlayHintOnceStillPlaysTheEndOfGameButton) {
     g_playHintOnce = true;
     screen_.PlayActions({14, 1});
     EXPECT_EQ(Events(InputEvent::ButtonDown).size(), 2u);
+}
+
+// Outside the spot-the-difference screen a hint is clicked like a button: at a random point of
+// the square of 3 pixels around it, the cursor given back 20 ms after the release.
+TEST_F(PlayActionsTest, AHintIsClickedNearItsPointAndTheCursorGivenBack) {
+    Start({SceneOf(11)});
+    g_screenState = kHiddenObjects;
+    desktop::MoveUserCursor(5, 7);
+    g_hintPoints[0] = {300, 400};
+    const Point hint = WindowPointToScreenPt(screen_.GameWindow(), 300, 400);
+    std::set<std::pair<int, int>> clicked;
+    for (int i = 0; i < 12; ++i) {
+        desktop::ClearInputLog();
+        screen_.PlayActions({kHintAction});
+        const std::vector<InputEvent> downs = Events(InputEvent::ButtonDown);
+        const std::vector<InputEvent> ups = Events(InputEvent::ButtonUp);
+        const std::vector<InputEvent> moves = Events(InputEvent::Move);
+        ASSERT_EQ(downs.size(), 1u);
+        ASSERT_EQ(ups.size(), 1u);
+        EXPECT_LE(std::abs(downs[0].cursor.x - hint.x), 3);
+        EXPECT_LE(std::abs(downs[0].cursor.y - hint.y), 3);
+        clicked.insert({downs[0].cursor.x, downs[0].cursor.y});
+        ASSERT_FALSE(moves.empty());
+        EXPECT_EQ(moves.back().tick - ups[0].tick, 20u);
+        EXPECT_EQ(moves.back().cursor.x, 5);
+        EXPECT_EQ(moves.back().cursor.y, 7);
+    }
+    EXPECT_GT(clicked.size(), 1u) << "a random point of the square";
+    EXPECT_EQ(g_lastClickPoint, (Point{300, 400}));
+}
+
+// Once every known difference has been offered, a hint on the spot-the-difference screen no
+// longer moves the difference cursor on, unless no difference is known at all.
+TEST_F(PlayActionsTest, CycledDifferencesKeepTheDifferenceCursor) {
+    Start({SceneOf(9)});
+    struct Case {
+        bool differencesKnown;
+        bool cycled;
+        bool advances;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "known " << c.differencesKnown << " cycled " << c.cycled);
+        g_screenState = kSpotTheDifference;
+        g_differencePoints = c.differencesKnown ? PointList{{250, 300}} : PointList{};
+        g_differencesCycled = c.cycled;
+        g_differenceCursor = 2;
+        g_hintUsed = false;
+        g_hintPoints[0] = {250, 300};
+        desktop::ClearInputLog();
+        screen_.PlayActions({kHintAction});
+        EXPECT_EQ(Events(InputEvent::ButtonDown).size(), 1u);
+        EXPECT_EQ(g_differenceCursor, c.advances ? 3 : 2);
+        EXPECT_EQ(g_hintUsed, c.advances);
+    }
+}
+
+void StopAutoPlay(win::HWND, win::UINT, win::UINT_PTR id, win::DWORD) {
+    g_autoPlay = false;
+    win::KillTimer(nullptr, id);
+}
+
+// The wait between two actions runs the dialog's timers; one that switches auto-play off ends
+// the list there.
+TEST_F(PlayActionsTest, AutoPlaySwitchedOffDuringTheWaitEndsTheList) {
+    Start({SceneOf(1)});
+    win::SetTimer(nullptr, 0, 100, &StopAutoPlay);
+    screen_.PlayActions({1, 1, 1});
+    EXPECT_EQ(Events(InputEvent::ButtonDown).size(), 1u);
+    EXPECT_FALSE(g_autoPlay);
 }
 
 }  // namespace

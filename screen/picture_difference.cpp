@@ -1,7 +1,8 @@
 #include "screen/picture_difference.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "toolkit/pixel_kernels.h"
 
 namespace {
 
@@ -11,22 +12,15 @@ bool Comparable(const DibImage& left, int leftColumn, const DibImage& right) {
            left.GetHeight() == right.GetHeight();
 }
 
-bool Agree(const win::BYTE* a, const win::BYTE* b, int threshold) {
-    return std::abs(a[0] - b[0]) <= threshold && std::abs(a[1] - b[1]) <= threshold &&
-           std::abs(a[2] - b[2]) <= threshold;
-}
-
 }  // namespace
 
 int AgreeingPixels(const DibImage& left, int leftColumn, const DibImage& right, int threshold) {
     if (!Comparable(left, leftColumn, right)) return 0;
     int count = 0;
     for (int y = 0; y < right.GetHeight(); ++y) {
-        const win::BYTE* a = TopDownRow(left, y) + 3 * leftColumn;
-        const win::BYTE* b = TopDownRow(right, y);
-        for (int x = 0; x < right.GetWidth(); ++x) {
-            if (Agree(a + 3 * x, b + 3 * x, threshold)) ++count;
-        }
+        count += right.GetWidth() - CountDifferingPixels(TopDownRow(left, y) + 3 * leftColumn,
+                                                         TopDownRow(right, y), right.GetWidth(),
+                                                         threshold);
     }
     return count;
 }
@@ -39,13 +33,10 @@ bool DifferenceMask(const DibImage& left, int leftColumn, const DibImage& right,
         return false;
     }
     for (int y = 0; y < right.GetHeight(); ++y) {
-        const win::BYTE* a = TopDownRow(left, y) + 3 * leftColumn;
-        const win::BYTE* b = TopDownRow(right, y);
         win::BYTE* out = TopDownRow(mask, y);
-        for (int x = 0; x < right.GetWidth(); ++x) {
-            if (!Agree(a + 3 * x, b + 3 * x, threshold))
-                std::fill_n(out + 3 * x, 3, win::BYTE{0xFF});
-        }
+        ForEachDifferingPixel(TopDownRow(left, y) + 3 * leftColumn, TopDownRow(right, y),
+                              right.GetWidth(), threshold,
+                              [&](int x) { std::fill_n(out + 3 * x, 3, win::BYTE{0xFF}); });
     }
     return true;
 }

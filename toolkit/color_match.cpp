@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdint>
 
+#include <vector>
+
 #include "toolkit/image_search.h"
+#include "toolkit/pixel_kernels.h"
 #include "toolkit/pixel_match.h"
 
 namespace {
@@ -88,19 +91,30 @@ int CountColorInImage(const DibImage& image, win::COLORREF color, int tolerance,
     const int top = std::max(area.top, 0);
     const int right = std::min(area.right, image.GetWidth() - 1);
     const int bottom = std::min(area.bottom, image.GetHeight() - 1);
+    if (left > right) return 0;
     const ChannelTarget target(color);
     int count = 0;
-    for (int y = top; y <= bottom; ++y) {
-        const win::BYTE* row = TopDownRow(image, y);
-        for (int x = left; x <= right; ++x) {
-            const bool match =
-                image.IsIndexed()
-                    ? target.Matches(image.GetPixelColor(x, image.GetHeight() - 1 - y, true),
-                                     tolerance)
-                    : target.Matches(row + 3 * x, tolerance);
-            if (match) ++count;
+    if (image.IsIndexed()) {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) {
+                if (target.Matches(image.GetPixelColor(x, image.GetHeight() - 1 - y, true),
+                                   tolerance))
+                    ++count;
+            }
         }
+        return count;
     }
+    // Each row against a row of the colour, as one picture is compared with another.
+    const int width = right - left + 1;
+    std::vector<win::BYTE> colorRow(3 * static_cast<std::size_t>(width));
+    for (int x = 0; x < width; ++x) {
+        colorRow[3 * x] = win::GetBValue(color);
+        colorRow[3 * x + 1] = win::GetGValue(color);
+        colorRow[3 * x + 2] = win::GetRValue(color);
+    }
+    for (int y = top; y <= bottom; ++y)
+        count += width - CountDifferingPixels(TopDownRow(image, y) + 3 * left, colorRow.data(),
+                                              width, tolerance);
     return count;
 }
 

@@ -11,6 +11,9 @@
 // begins at the top-left position `start`: positions before it in raster order are not tried.
 bool SearchTemplateInImage(const DibImage& image, const DibImage& templ, int tolerance,
                            int allowance, Point& point, Point start = {});
+// The same search pixel by pixel at every position: the reference the fast one is tested against.
+bool SearchTemplateInImagePlain(const DibImage& image, const DibImage& templ, int tolerance,
+                                int allowance, Point& point, Point start = {});
 
 // The leftmost (mode 0, direction 0), rightmost (0, 1), topmost (1, 0) or bottommost (1, 1)
 // pixel of the colour in the half-open area, or in the inclusive one when `inclusive` is set.

@@ -5,6 +5,12 @@
 
 #include "win/win.h"
 
+// a and b point at the blue, green and red bytes of two 24-bit pixels.
+inline bool PixelsAgree(const win::BYTE* a, const win::BYTE* b, int tolerance) {
+    return std::abs(a[0] - b[0]) <= tolerance && std::abs(a[1] - b[1]) <= tolerance &&
+           std::abs(a[2] - b[2]) <= tolerance;
+}
+
 struct ChannelTarget {
     int blue, green, red;
 

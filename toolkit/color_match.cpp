@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-
 #include <vector>
 
 #include "toolkit/image_search.h"

@@ -1,0 +1,130 @@
+#include "solver/download.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace {
+
+struct EasyCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct MultiCleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ListCleanup {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+struct FileClose {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// How long a stalled transfer may go unwatched before the cancel flag is looked at again.
+constexpr int kCancelCheckMs = 100;
+
+struct Transfer {
+    std::FILE* file;
+    long long maxBytes;
+    long long written = 0;
+};
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    // Returning short makes libcurl end the transfer with an error.
+    if (transfer.written + static_cast<long long>(bytes) > transfer.maxBytes) return 0;
+    const size_t done = std::fwrite(data, 1, bytes, transfer.file);
+    transfer.written += static_cast<long long>(done);
+    return done;
+}
+
+bool IsPlainHttp(const std::string& url) {
+    constexpr std::string_view kScheme = "http://";
+    return url.size() >= kScheme.size() &&
+           std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+// Runs the transfer, giving up when cancel is set. libcurl's own loop would only look at the
+// cancel flag about once a second while a server stalls.
+CURLcode RunCancellable(CURL* curl, const std::atomic<bool>& cancel) {
+    std::unique_ptr<CURLM, MultiCleanup> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
+    int running = 1;
+    while (running && !cancel) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+        if (running) curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMs, nullptr);
+    }
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &queued)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), curl);
+    return result;
+}
+
+bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const DownloadOptions& options,
+             const std::atomic<bool>& cancel) {
+    // Proxies and the server must not answer with a copy they kept.
+    std::unique_ptr<curl_slist, ListCleanup> headers(
+        curl_slist_append(nullptr, "Cache-Control: no-cache"));
+    const char* protocols = IsPlainHttp(url) ? "http,https" : "https";
+
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals cannot time out a worker thread
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+                     static_cast<long>(options.connectTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+
+    // A body cut short of its announced length ends in an error here.
+    if (RunCancellable(curl, cancel) != CURLE_OK) return false;
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    return status >= 200 && status <= 299;
+}
+
+}  // namespace
+
+DownloadLibrary::DownloadLibrary() : ready_(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) {}
+
+DownloadLibrary::~DownloadLibrary() {
+    if (ready_) curl_global_cleanup();
+}
+
+bool DownloadToFile(const std::string& url, const std::string& path, long long maxBytes,
+                    const DownloadOptions& options, const std::atomic<bool>& cancel) {
+    if (cancel) return false;
+    std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());
+    if (!curl) return false;
+    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    Transfer transfer{file.get(), maxBytes};
+    bool complete = Perform(curl.get(), url, transfer, options, cancel);
+    // A write error (a full disk) shows at the latest when the file is closed.
+    complete = std::fclose(file.release()) == 0 && complete;
+    if (!complete) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    return complete;
+}

@@ -1,0 +1,268 @@
+// The knowledge-file refresh against a local server: what reaches the disk and what is loaded.
+#include "solver/data_refresh.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "screen/game_screen.h"
+#include "solver/data_file_checks.h"
+#include "solver/question_file.h"
+#include "support/temp_dir.h"
+#include "support/test_http_server.h"
+#include "toolkit/program_directory.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Reply = TestHttpServer::Reply;
+
+constexpr char kVersionPath[] = "/appdata/quorle.version.dat";
+constexpr char kQuestionsPath[] = "/appdata/quorle.questions.txt";
+constexpr char kPicturesPath[] = "/appdata/quorle.mps.txt";
+
+constexpr char kOldQuestions[] = "old:spotdiff\r\n(1,2)\r\n";
+constexpr char kOldPictures[] = "old:0x0000000a\n";
+constexpr char kNewQuestions[] = "new:spotdiff\n(3,4)\nnew:mgnfyglss\n(5,6)\n";
+constexpr char kNewPictures[] = "new:0x0000000b 0x0000000c\n";
+
+std::optional<std::string> Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+std::vector<std::string> LoadedQuestions() {
+    std::vector<std::string> questions;
+    for (const qna& record : g_questionList)
+        questions.push_back(record.question);
+    return questions;
+}
+
+// A program directory with the local files of an earlier run, and a server with newer ones.
+class DataRefresh : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        g_questionList.clear();
+        dir_.Write("version.current.dat", "1.0");
+        dir_.Write("questions.txt", kOldQuestions);
+        dir_.Write("mps.txt", kOldPictures);
+        server_.Serve(kVersionPath, Reply::Ok("1.1"));
+        server_.Serve(kQuestionsPath, Reply::Ok(kNewQuestions));
+        server_.Serve(kPicturesPath, Reply::Ok(kNewPictures));
+
+        job_.files = RefreshFilesIn(GetProgramDirectory());
+        job_.serverUrl = server_.Url();
+        job_.download.connectTimeout = 1s;
+        job_.download.totalTimeout = 2s;
+        job_.download.lowSpeedTime = 1s;
+        job_.downloadsDone = [this](RefreshOutcome outcome) { outcomes_.push_back(outcome); };
+        job_.loadQuestions = [this] {
+            screen_.LoadQuestions(true);
+            return screen_.LoadQuestions(false);
+        };
+    }
+    void TearDown() override { g_questionList.clear(); }
+
+    // The job's result after it told the buttons exactly once.
+    RefreshOutcome Run(bool expectLoaded = true) {
+        EXPECT_EQ(RunDataFileRefresh(job_, cancel_), expectLoaded);
+        EXPECT_EQ(outcomes_.size(), 1u);
+        return outcomes_.empty() ? RefreshOutcome::Failed : outcomes_.front();
+    }
+    int DataRequests() const {
+        return server_.Requests(kQuestionsPath) + server_.Requests(kPicturesPath);
+    }
+    std::optional<std::string> File(const char* name) const { return Contents(dir_.File(name)); }
+    bool NoDownloadsLeft() const {
+        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+            if (entry.path().extension() == ".download") return false;
+        }
+        return true;
+    }
+
+    TempDir dir_;
+    TestHttpServer server_;
+    GameScreen screen_;
+    RefreshJob job_;
+    std::atomic<bool> cancel_{false};
+    std::vector<RefreshOutcome> outcomes_;
+};
+
+TEST_F(DataRefresh, FirstRunWritesTheFirstVersionAndAsksNothing) {
+    std::filesystem::remove(dir_.File("version.current.dat"));
+
+    EXPECT_EQ(Run(), RefreshOutcome::FirstRun);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+    EXPECT_EQ(server_.Requests(kVersionPath) + DataRequests(), 0);
+    EXPECT_EQ(LoadedQuestions(), std::vector<std::string>{"old:spotdiff"});
+    EXPECT_TRUE(NoDownloadsLeft());
+}
+
+TEST_F(DataRefresh, ANewerVersionReplacesBothFilesAndTheVersion) {
+    EXPECT_EQ(Run(), RefreshOutcome::Updated);
+    EXPECT_EQ(File("version.current.dat"), "1.1");
+    EXPECT_EQ(File("questions.txt"), kNewQuestions);
+    EXPECT_EQ(File("mps.txt"), kNewPictures);
+    EXPECT_FALSE(File("version.new.dat"));
+    EXPECT_EQ(LoadedQuestions(), (std::vector<std::string>{"new:spotdiff", "new:mgnfyglss"}));
+    EXPECT_TRUE(screen_.DataLoaded());
+    EXPECT_TRUE(NoDownloadsLeft());
+}
+
+struct VersionCase {
+    const char* name;
+    const char* local;
+    const char* server;
+    bool downloads;
+};
+
+constexpr char kSixtyFiveOnes[] =
+    "11111111111111111111111111111111111111111111111111111111111111111";
+
+class DataRefreshVersions : public DataRefresh, public testing::WithParamInterface<VersionCase> {};
+
+// Any difference downloads, a lower server version too; equal numbers written apart do not.
+TEST_P(DataRefreshVersions, DownloadsWhenTheNumbersDiffer) {
+    const VersionCase& c = GetParam();
+    dir_.Write("version.current.dat", c.local);
+    server_.Serve(kVersionPath, Reply::Ok(c.server));
+
+    EXPECT_EQ(Run(), c.downloads ? RefreshOutcome::Updated : RefreshOutcome::UpToDate);
+    EXPECT_EQ(DataRequests(), c.downloads ? 2 : 0);
+    EXPECT_EQ(File("version.current.dat"), c.downloads ? c.server : c.local);
+    EXPECT_FALSE(File("version.new.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, DataRefreshVersions,
+    testing::Values(VersionCase{"Older", "1.0", "0.9", true},
+                    VersionCase{"SameNumberOtherText", "10", "1.0", false},
+                    VersionCase{"LeadingZeros", "0001.0", "v1.0\n", false},
+                    VersionCase{"LocalWithoutDigits", "none", "0", false},
+                    VersionCase{"BeyondAnInt", "99999999999999999999", "99999999999999999998",
+                                true},
+                    VersionCase{"ThirtyOneDigits", "1234567890123456789012345678901",
+                                "1234567890123456789012345678901", false},
+                    VersionCase{"LocalLongerThanAVersion", kSixtyFiveOnes, "1", true}),
+    [](const testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
+
+// A fault of the server or its files: the local files stay byte for byte and are loaded.
+struct FaultCase {
+    const char* name;
+    const char* path;
+    Reply reply;
+};
+
+class DataRefreshFaults : public DataRefresh, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(DataRefreshFaults, KeepTheLocalFilesAndLoadThem) {
+    const FaultCase& c = GetParam();
+    const bool versionFault = std::string(c.path) == kVersionPath;
+    server_.Serve(c.path, c.reply);
+
+    EXPECT_EQ(Run(), RefreshOutcome::Failed);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+    EXPECT_EQ(File("questions.txt"), kOldQuestions);
+    EXPECT_EQ(File("mps.txt"), kOldPictures);
+    // After a data fault the server's version waits beside the local one for the next run.
+    EXPECT_EQ(File("version.new.dat"), versionFault ? std::nullopt : std::optional("1.1"));
+    EXPECT_EQ(LoadedQuestions(), std::vector<std::string>{"old:spotdiff"});
+    EXPECT_TRUE(NoDownloadsLeft());
+}
+
+const Reply kNotFound = Reply::Status(404, "<html><body><h1>404 Not Found</h1></body></html>");
+
+INSTANTIATE_TEST_SUITE_P(
+    Server, DataRefreshFaults,
+    testing::Values(
+        FaultCase{"VersionNotFound", kVersionPath, kNotFound},
+        FaultCase{"VersionServerError", kVersionPath, Reply::Status(500, "1.1")},
+        FaultCase{"VersionEmpty", kVersionPath, Reply::Ok("")},
+        FaultCase{"VersionCutShort", kVersionPath, Reply::CutShort("1.1", 20)},
+        FaultCase{"VersionStalled", kVersionPath, Reply::Stalled("1.1")},
+        FaultCase{"VersionRedirectedTooOften", kVersionPath, Reply::Redirect(kVersionPath)},
+        FaultCase{"VersionWithoutDigits", kVersionPath, Reply::Ok("new")},
+        FaultCase{"VersionOfThirtyTwoDigits", kVersionPath,
+                  Reply::Ok("12345678901234567890123456789012")},
+        FaultCase{"VersionTooLong", kVersionPath, Reply::Ok("1.1" + std::string(62, ' '))},
+        FaultCase{"QuestionsNotFound", kQuestionsPath, kNotFound},
+        FaultCase{"QuestionsServerError", kQuestionsPath, Reply::Status(500, kNewQuestions)},
+        FaultCase{"QuestionsEmpty", kQuestionsPath, Reply::Ok("")},
+        FaultCase{"QuestionsCutShort", kQuestionsPath, Reply::CutShort(kNewQuestions, 1000)},
+        FaultCase{"QuestionsStalled", kQuestionsPath, Reply::Stalled(kNewQuestions)},
+        FaultCase{"QuestionsWithoutARecord", kQuestionsPath, Reply::Ok("new:spotdiff\n")},
+        FaultCase{"PicturesNotFound", kPicturesPath, kNotFound},
+        FaultCase{"PicturesEmpty", kPicturesPath, Reply::Ok("")},
+        FaultCase{"PicturesCutShort", kPicturesPath, Reply::CutShort(kNewPictures, 1000)},
+        FaultCase{"PicturesWithoutAHash", kPicturesPath, Reply::Ok("new:picture\n")}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DataRefresh, ARefusedConnectionKeepsTheLocalFiles) {
+    RefusingAddress nobody;
+    job_.serverUrl = nobody.Url();
+
+    EXPECT_EQ(Run(), RefreshOutcome::Failed);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+    EXPECT_EQ(File("questions.txt"), kOldQuestions);
+    EXPECT_EQ(LoadedQuestions(), std::vector<std::string>{"old:spotdiff"});
+}
+
+// A folder that cannot take a new file: here the temporary names are taken by directories.
+TEST_F(DataRefresh, AFolderThatCannotBeWrittenStillLoadsTheLocalFiles) {
+    for (const char* name : {"version.new.dat.download", "questions.txt.download"}) {
+        std::filesystem::create_directory(dir_.File(name));
+    }
+    EXPECT_EQ(Run(), RefreshOutcome::Failed);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+    EXPECT_EQ(LoadedQuestions(), std::vector<std::string>{"old:spotdiff"});
+
+    std::filesystem::remove(dir_.File("version.current.dat"));
+    std::filesystem::create_directory(dir_.File("version.current.dat.download"));
+    outcomes_.clear();
+    EXPECT_EQ(Run(), RefreshOutcome::Failed);
+    EXPECT_FALSE(File("version.current.dat"));
+    EXPECT_EQ(server_.Requests(kVersionPath), 1);
+}
+
+TEST_F(DataRefresh, ACancelledJobTouchesNothingMore) {
+    cancel_ = true;
+    EXPECT_FALSE(RunDataFileRefresh(job_, cancel_));
+    EXPECT_TRUE(outcomes_.empty());
+    EXPECT_TRUE(g_questionList.empty());
+    EXPECT_EQ(server_.Requests(kVersionPath), 0);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+}
+
+TEST(DataRefreshAddresses, ServerPathsFollowTheBaseAddress) {
+    const RefreshUrls urls = RefreshUrlsAt("https://example.invalid/");
+    EXPECT_EQ(urls.version, "https://example.invalid/appdata/quorle.version.dat");
+    EXPECT_EQ(urls.questions, "https://example.invalid/appdata/quorle.questions.txt");
+    EXPECT_EQ(urls.pictures, "https://example.invalid/appdata/quorle.mps.txt");
+    EXPECT_EQ(RefreshUrlsAt(kDefaultServerUrl).version,
+              std::string(kDefaultServerUrl) + "/appdata/quorle.version.dat");
+}
+
+TEST(DataRefreshMessage, OnlyAnUpdateReportsADownload) {
+    const RefreshMessage updated = ManualUpdateMessage(RefreshOutcome::Updated);
+    EXPECT_STREQ(updated.text, "Download Complete");
+    EXPECT_STREQ(updated.caption, "Success");
+    for (const RefreshOutcome outcome :
+         {RefreshOutcome::FirstRun, RefreshOutcome::UpToDate, RefreshOutcome::Failed}) {
+        const RefreshMessage message = ManualUpdateMessage(outcome);
+        EXPECT_STREQ(message.text, "Already up to date");
+        EXPECT_STREQ(message.caption, "Status");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// Fetching one URL into a file: only a complete 2xx answer within the size cap counts.
+#include "solver/download.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/temp_dir.h"
+#include "support/test_certificate.h"
+#include "support/test_http_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Reply = TestHttpServer::Reply;
+
+// The real limits shortened so that a stalled server costs a second.
+DownloadOptions TestOptions() {
+    DownloadOptions options;
+    options.connectTimeout = 1s;
+    options.totalTimeout = 2s;
+    options.lowSpeedTime = 1s;
+    return options;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+struct TransferCase {
+    const char* name;
+    Reply reply;
+    bool complete;
+};
+
+class Download : public testing::TestWithParam<TransferCase> {
+  protected:
+    TempDir dir_;
+    TestHttpServer server_;
+    std::atomic<bool> cancel_{false};
+};
+
+TEST_P(Download, KeepsOnlyACompleteSuccessfulBody) {
+    const TransferCase& c = GetParam();
+    server_.Serve("/file", c.reply);
+    const std::string path = dir_.Write("file", "old");
+
+    EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestOptions(), cancel_),
+              c.complete);
+    if (c.complete) {
+        EXPECT_EQ(Contents(path), c.reply.body);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, Download,
+    testing::Values(TransferCase{"Ok", Reply::Ok("1.1"), true},
+                    TransferCase{"OkEmpty", Reply::Ok(""), true},
+                    TransferCase{"AtTheCap", Reply::Ok(std::string(64, 'x')), true},
+                    TransferCase{"NotFound",
+                                 Reply::Status(404, "<html><body>Not Found</body></html>"), false},
+                    TransferCase{"ServerError", Reply::Status(500, "oops"), false},
+                    TransferCase{"NoContent", Reply::Status(204, ""), true},
+                    TransferCase{"OverTheCap", Reply::Ok(std::string(65, 'x')), false},
+                    TransferCase{"AnnouncedOverTheCap", Reply::CutShort("1.1", 1'000'000), false},
+                    TransferCase{"CutShort", Reply::CutShort("1.1", 10), false},
+                    TransferCase{"Stalled", Reply::Stalled("0123456789"), false}),
+    [](const testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
+
+TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
+    TempDir dir;
+    TestHttpServer server;
+    for (int hop = 1; hop <= 6; ++hop) {
+        server.Serve("/hop" + std::to_string(hop),
+                     Reply::Redirect("/hop" + std::to_string(hop - 1)));
+    }
+    server.Serve("/hop0", Reply::Ok("2.0"));
+    std::atomic<bool> cancel{false};
+
+    EXPECT_TRUE(
+        DownloadToFile(server.Url() + "/hop5", dir.File("five"), 64, TestOptions(), cancel));
+    EXPECT_EQ(Contents(dir.File("five")), "2.0");
+    EXPECT_FALSE(
+        DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestOptions(), cancel));
+}
+
+TEST(DownloadAddress, RefusedConnectionFails) {
+    TempDir dir;
+    RefusingAddress nobody;
+    std::atomic<bool> cancel{false};
+    EXPECT_FALSE(
+        DownloadToFile(nobody.Url() + "/file", dir.File("file"), 64, TestOptions(), cancel));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("file")));
+}
+
+TEST(DownloadAddress, OtherSchemesAreRefused) {
+    TempDir dir;
+    const std::string local = dir.Write("local", "1.1");
+    std::atomic<bool> cancel{false};
+    for (const std::string& url : {"file://" + local, std::string("ftp://127.0.0.1/file")}) {
+        EXPECT_FALSE(DownloadToFile(url, dir.File("file"), 64, TestOptions(), cancel)) << url;
+    }
+}
+
+TEST(DownloadAddress, UnwritableTargetFails) {
+    TempDir dir;
+    TestHttpServer server;
+    server.Serve("/file", Reply::Ok("1.1"));
+    std::atomic<bool> cancel{false};
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("missing/file"), 64, TestOptions(),
+                                cancel));
+}
+
+TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
+    TempDir dir;
+    const TestHttpServer::Tls tls = MakeTestCertificate(dir);
+    ASSERT_FALSE(tls.certFile.empty()) << "the openssl command failed";
+    TestHttpServer server(tls);
+    server.Serve("/file", Reply::Ok("1.1"));
+    DownloadOptions options = TestOptions();
+    std::atomic<bool> cancel{false};
+
+    EXPECT_FALSE(
+        DownloadToFile(server.Url() + "/file", dir.File("untrusted"), 64, options, cancel));
+    options.caFile = tls.certFile;
+    EXPECT_TRUE(DownloadToFile(server.Url() + "/file", dir.File("trusted"), 64, options, cancel));
+    EXPECT_EQ(Contents(dir.File("trusted")), "1.1");
+    EXPECT_EQ(server.Requests("/file"), 1);
+}
+
+TEST(DownloadTls, NeverFollowsARedirectToPlainHttp) {
+    TempDir dir;
+    const TestHttpServer::Tls tls = MakeTestCertificate(dir);
+    ASSERT_FALSE(tls.certFile.empty()) << "the openssl command failed";
+    TestHttpServer secure(tls);
+    TestHttpServer plain;
+    plain.Serve("/file", Reply::Ok("1.1"));
+    secure.Serve("/file", Reply::Redirect(plain.Url() + "/file"));
+    DownloadOptions options = TestOptions();
+    options.caFile = tls.certFile;
+    std::atomic<bool> cancel{false};
+
+    EXPECT_FALSE(DownloadToFile(secure.Url() + "/file", dir.File("file"), 64, options, cancel));
+    EXPECT_EQ(secure.Requests("/file"), 1);
+    EXPECT_EQ(plain.Requests("/file"), 0);
+}
+
+TEST(DownloadCancel, EndsAStalledTransferWithinASecond) {
+    TempDir dir;
+    TestHttpServer server;
+    server.Serve("/file", Reply::Stalled("0123456789"));
+    DownloadOptions options = TestOptions();
+    options.totalTimeout = 60s;
+    options.lowSpeedTime = 60s;
+    std::atomic<bool> cancel{false};
+    std::chrono::steady_clock::time_point cancelled;
+    std::thread user([&] {
+        server.WaitForRequest("/file");
+        cancelled = std::chrono::steady_clock::now();
+        cancel = true;
+    });
+
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("file"), 64, options, cancel));
+    user.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 1s);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+// A small HTTP or HTTPS server on 127.0.0.1 for download tests. It answers one connection at a
+// time from replies scripted per path, closes every connection after its answer, and counts
+// the requests per path.
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class TestHttpServer {
+  public:
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string location;  // sent as a Location header when set
+        // Content-Length sent instead of the body's own; the connection closes after the body.
+        long long announcedLength = -1;
+        // Sends the headers and half the body, then nothing until the client goes away.
+        bool stall = false;
+
+        static Reply Status(int status, std::string body) {
+            return {status, std::move(body), "", -1, false};
+        }
+        static Reply Ok(std::string body) { return Status(200, std::move(body)); }
+        static Reply Redirect(std::string to) { return {302, "", std::move(to), -1, false}; }
+        static Reply CutShort(std::string body, long long announced) {
+            return {200, std::move(body), "", announced, false};
+        }
+        static Reply Stalled(std::string body) { return {200, std::move(body), "", -1, true}; }
+    };
+    // Certificate and key files (PEM) for HTTPS.
+    struct Tls {
+        std::string certFile;
+        std::string keyFile;
+    };
+
+    TestHttpServer();
+    explicit TestHttpServer(const Tls& tls);
+    ~TestHttpServer();
+    TestHttpServer(const TestHttpServer&) = delete;
+    TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+    // Paths without a reply get a 404 with an HTML body.
+    void Serve(const std::string& path, Reply reply);
+    // "http://127.0.0.1:port" or "https://..."
+    std::string Url() const;
+    int Requests(const std::string& path) const;
+    // Blocks until a request for path has come in.
+    void WaitForRequest(const std::string& path) const;
+
+  private:
+    struct TlsContext;
+    class Connection;
+
+    void Start();
+    void AcceptLoop();
+    void Answer(Connection& connection);
+    Reply ReplyFor(const std::string& path);
+
+    std::unique_ptr<TlsContext> tls_;
+    int port_ = 0;  // filled while the listener is bound, so declared before it
+    int listener_ = -1;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable requestArrived_;
+    std::map<std::string, Reply> replies_;
+    std::map<std::string, int> requests_;
+    bool stopping_ = false;
+    int active_ = -1;  // the connection being answered, shut down to end a stall
+    std::thread thread_;
+};
+
+// An http address on 127.0.0.1 where nothing listens, so every connection is refused. The port
+// stays bound (without listening) while this object lives.
+class RefusingAddress {
+  public:
+    RefusingAddress();
+    ~RefusingAddress();
+    RefusingAddress(const RefusingAddress&) = delete;
+    RefusingAddress& operator=(const RefusingAddress&) = delete;
+
+    std::string Url() const;
+
+  private:
+    int port_ = 0;
+    int socket_ = -1;
+};

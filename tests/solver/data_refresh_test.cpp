@@ -61,7 +61,7 @@ class DataRefresh : public testing::Test {
         server_.Serve(kQuestionsPath, Reply::Ok(kNewQuestions));
         server_.Serve(kPicturesPath, Reply::Ok(kNewPictures));
 
-        job_.files = RefreshFilesIn(GetProgramDirectory());
+        job_.files = RefreshFilesIn(GetProgramDirectory().value());
         job_.serverUrl = server_.Url();
         job_.download.connectTimeout = 1s;
         job_.download.totalTimeout = 2s;

@@ -197,4 +197,17 @@ TEST_F(ThreadClockTest, WaitsThatNothingCouldEverEndFailInsteadOfHanging) {
     EXPECT_EQ(exitCode, 1u);
 }
 
+TEST_F(ThreadClockTest, AThreadStartedElsewhereStillSleepsOnTheClockItWaitsFor) {
+    std::atomic<bool> woke = false;
+    std::thread plain([&woke] {
+        win::Sleep(200);
+        woke = true;
+    });
+    // It holds no time while it runs, so when it starts its sleep is up to the scheduler.
+    while (!woke)
+        win::Sleep(10);
+    plain.join();
+    EXPECT_GE(win::GetTickCount(), 200u);
+}
+
 }  // namespace

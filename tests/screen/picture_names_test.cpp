@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <vector>
 
 #include "desktop/desktop.h"
 #include "support/temp_dir.h"
@@ -107,6 +110,42 @@ TEST_F(PictureNamesTest, AProgramPathTooLongToReadNamesNothing) {
     WriteNames("forest:0x0000abcd\n");
     desktop::SetModulePath(dir_.File(std::string(40000, 'f') + "/Tandry.exe"));
     EXPECT_EQ(FindPictureName("0x0000abcd", false), std::nullopt);
+}
+
+// The lookup in one pass finds what the walk through the file with ReadMatchingLine finds, line
+// 1, 2, 3, ... until a line without "0x" when the walk stops there, on files of every shape.
+TEST_F(PictureNamesTest, OnePassFindsWhatTheLineByLineWalkFinds) {
+    std::mt19937 random(12);
+    const std::vector<std::string> pieces = {"0x", "0x0000abcd", "0x0000abc", ":", "a",   "0",
+                                             "x",  "\r",         "\n",        " ", "\r\n"};
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 40);
+    for (int file = 0; file < 40; ++file) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += pieces[piece(random)];
+        WriteNames(text);
+        // A time of its own, so that the file kept in memory is read again however soon it is
+        // rewritten.
+        std::filesystem::last_write_time(dir_.File("mps.txt"),
+                                         std::filesystem::file_time_type(std::chrono::hours(file)));
+        for (const std::string hash : {"0x0000abcd", "0x0000abc", "a"}) {
+            for (const bool stop : {true, false}) {
+                std::optional<std::string> walked;
+                ui::CString line;
+                for (int n = 1; !walked; ++n) {
+                    const bool held = ReadMatchingLine("mps.txt", n, stop ? "0x" : "", line);
+                    if (!held) break;
+                    if (line.find(hash) != std::string::npos &&
+                        line.find(':') != std::string::npos) {
+                        walked = line.substr(0, line.find(':'));
+                    }
+                }
+                EXPECT_EQ(FindPictureName(hash, stop), walked)
+                    << "hash " << hash << (stop ? " stopping" : "") << " in \"" << text << "\"";
+            }
+        }
+    }
 }
 
 }  // namespace

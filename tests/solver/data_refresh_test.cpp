@@ -3,100 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <sstream>
-#include <vector>
-
-#include "desktop/desktop.h"
-#include "screen/game_screen.h"
-#include "solver/data_file_checks.h"
-#include "solver/question_file.h"
-#include "support/temp_dir.h"
-#include "support/test_http_server.h"
-#include "toolkit/program_directory.h"
+#include "refresh_fixture.h"
 
 namespace {
 
-using namespace std::chrono_literals;
 using Reply = TestHttpServer::Reply;
 
-constexpr char kVersionPath[] = "/appdata/quorle.version.dat";
-constexpr char kQuestionsPath[] = "/appdata/quorle.questions.txt";
-constexpr char kPicturesPath[] = "/appdata/quorle.mps.txt";
-
-constexpr char kOldQuestions[] = "old:spotdiff\r\n(1,2)\r\n";
-constexpr char kOldPictures[] = "old:0x0000000a\n";
-constexpr char kNewQuestions[] = "new:spotdiff\n(3,4)\nnew:mgnfyglss\n(5,6)\n";
-constexpr char kNewPictures[] = "new:0x0000000b 0x0000000c\n";
-
-std::optional<std::string> Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-std::vector<std::string> LoadedQuestions() {
-    std::vector<std::string> questions;
-    for (const qna& record : g_questionList)
-        questions.push_back(record.question);
-    return questions;
-}
-
-// A program directory with the local files of an earlier run, and a server with newer ones.
-class DataRefresh : public testing::Test {
+class DataRefresh : public RefreshFixture {
   protected:
-    void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-        g_questionList.clear();
-        dir_.Write("version.current.dat", "1.0");
-        dir_.Write("questions.txt", kOldQuestions);
-        dir_.Write("mps.txt", kOldPictures);
-        server_.Serve(kVersionPath, Reply::Ok("1.1"));
-        server_.Serve(kQuestionsPath, Reply::Ok(kNewQuestions));
-        server_.Serve(kPicturesPath, Reply::Ok(kNewPictures));
-
-        job_.files = RefreshFilesIn(GetProgramDirectory().value());
-        job_.serverUrl = server_.Url();
-        job_.download.connectTimeout = 1s;
-        job_.download.totalTimeout = 2s;
-        job_.download.lowSpeedTime = 1s;
-        job_.downloadsDone = [this](RefreshOutcome outcome) { outcomes_.push_back(outcome); };
-        job_.loadQuestions = [this] {
-            screen_.LoadQuestions(true);
-            return screen_.LoadQuestions(false);
-        };
-    }
-    void TearDown() override { g_questionList.clear(); }
-
     // The job's result after it told the buttons exactly once.
-    RefreshOutcome Run(bool expectLoaded = true) {
-        EXPECT_EQ(RunDataFileRefresh(job_, cancel_), expectLoaded);
+    RefreshOutcome Run() {
+        EXPECT_TRUE(RunDataFileRefresh(job_, cancel_));
         EXPECT_EQ(outcomes_.size(), 1u);
         return outcomes_.empty() ? RefreshOutcome::Failed : outcomes_.front();
     }
-    int DataRequests() const {
-        return server_.Requests(kQuestionsPath) + server_.Requests(kPicturesPath);
-    }
-    std::optional<std::string> File(const char* name) const { return Contents(dir_.File(name)); }
-    bool NoDownloadsLeft() const {
-        for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
-            if (entry.path().extension() == ".download") return false;
-        }
-        return true;
-    }
-
-    TempDir dir_;
-    TestHttpServer server_;
-    GameScreen screen_;
-    RefreshJob job_;
-    std::atomic<bool> cancel_{false};
-    std::vector<RefreshOutcome> outcomes_;
 };
 
 TEST_F(DataRefresh, FirstRunWritesTheFirstVersionAndAsksNothing) {

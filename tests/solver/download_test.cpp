@@ -5,10 +5,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "support/download_environment.h"
 #include "support/temp_dir.h"
 #include "support/test_certificate.h"
 #include "support/test_http_server.h"
@@ -25,13 +24,6 @@ DownloadOptions TestOptions() {
     options.totalTimeout = 2s;
     options.lowSpeedTime = 1s;
     return options;
-}
-
-std::string Contents(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
 }
 
 struct TransferCase {
@@ -55,7 +47,7 @@ TEST_P(Download, KeepsOnlyACompleteSuccessfulBody) {
     EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestOptions(), cancel_),
               c.complete);
     if (c.complete) {
-        EXPECT_EQ(Contents(path), c.reply.body);
+        EXPECT_EQ(dir_.Read("file"), c.reply.body);
     } else {
         EXPECT_FALSE(std::filesystem::exists(path));
     }
@@ -88,7 +80,7 @@ TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
 
     EXPECT_TRUE(
         DownloadToFile(server.Url() + "/hop5", dir.File("five"), 64, TestOptions(), cancel));
-    EXPECT_EQ(Contents(dir.File("five")), "2.0");
+    EXPECT_EQ(dir.Read("five"), "2.0");
     EXPECT_FALSE(
         DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestOptions(), cancel));
 }
@@ -133,7 +125,7 @@ TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
         DownloadToFile(server.Url() + "/file", dir.File("untrusted"), 64, options, cancel));
     options.caFile = tls.certFile;
     EXPECT_TRUE(DownloadToFile(server.Url() + "/file", dir.File("trusted"), 64, options, cancel));
-    EXPECT_EQ(Contents(dir.File("trusted")), "1.1");
+    EXPECT_EQ(dir.Read("trusted"), "1.1");
     EXPECT_EQ(server.Requests("/file"), 1);
 }
 

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -30,6 +32,15 @@ public:
     std::string Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(File(name), std::ios::binary) << bytes;
         return File(name);
+    }
+
+    // The file's bytes, or nothing when it cannot be opened.
+    std::optional<std::string> Read(const std::string& name) const {
+        std::ifstream file(File(name), std::ios::binary);
+        if (!file) return std::nullopt;
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        return bytes.str();
     }
 
 private:

@@ -1,12 +1,12 @@
-// libcurl is set up once for the test program, on its main thread before any test starts a
-// thread, as the program's start-up does.
+// libcurl is set up once per test program, on its main thread before any test starts a thread,
+// as the program's start-up does. Including this header is enough.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "solver/download.h"
-
-namespace {
 
 class DownloadEnvironment : public testing::Environment {
   public:
@@ -20,7 +20,5 @@ class DownloadEnvironment : public testing::Environment {
     std::unique_ptr<DownloadLibrary> library_;
 };
 
-[[maybe_unused]] testing::Environment* const kDownloads =
+inline testing::Environment* const kDownloadEnvironment =
     testing::AddGlobalTestEnvironment(new DownloadEnvironment);
-
-}  // namespace

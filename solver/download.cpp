@@ -58,8 +58,11 @@ CURLcode RunCancellable(CURL* curl, const std::atomic<bool>& cancel) {
     if (!multi || curl_multi_add_handle(multi.get(), curl) != CURLM_OK) return CURLE_FAILED_INIT;
     int running = 1;
     while (running && !cancel) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-        if (running) curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMs, nullptr);
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK ||
+            (running &&
+             curl_multi_poll(multi.get(), nullptr, 0, kCancelCheckMs, nullptr) != CURLM_OK)) {
+            break;
+        }
     }
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     int queued = 0;

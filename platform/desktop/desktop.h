@@ -92,14 +92,20 @@ struct BitmapPixels {
 using BitmapProvider = std::function<bool(int id, BitmapPixels& out)>;
 void SetBitmapProvider(BitmapProvider provider);
 
-// Message boxes are recorded; the responder decides the answer (IDOK by default).
+// Message boxes are recorded; the responder decides the answer (IDOK by default) and how long
+// the person takes to give it, in desktop time; meanwhile the thread's messages run.
 struct MessageBoxCall {
     win::HWND owner;
     std::string text;
     std::string caption;
     win::UINT type;
 };
+struct MessageBoxAnswer {
+    MessageBoxAnswer(int result, win::DWORD afterMs = 0) : result(result), afterMs(afterMs) {}
+    int result;
+    win::DWORD afterMs;
+};
 std::vector<MessageBoxCall> MessageBoxes();
-void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder);
+void SetMessageBoxResponder(std::function<MessageBoxAnswer(const MessageBoxCall&)> responder);
 
 }  // namespace desktop

@@ -17,6 +17,7 @@
 #include "desktop/desktop.h"
 #include "desktop/handle_table.h"
 #include "desktop/message_queue.h"
+#include "desktop/shell_records.h"
 #include "desktop/timers.h"
 #include "desktop/waits.h"
 #include "desktop/window.h"
@@ -70,8 +71,9 @@ struct State {
     win::HBITMAP defaultBitmap = nullptr;
 
     std::vector<MessageBoxCall> messageBoxes;
-    std::function<int(const MessageBoxCall&)> messageBoxResponder;
+    std::function<MessageBoxAnswer(const MessageBoxCall&)> messageBoxResponder;
     std::string modulePath;
+    ShellRecords shell;
     BitmapProvider bitmapProvider;  // kept across resets: resources register once
 };
 

@@ -1,20 +1,23 @@
 #include "desktop/state.h"
+#include "shell/modal_answer.h"
 #include "win/shell.h"
 
 namespace win {
 
-// Never blocks: the call is recorded and the scripted responder answers.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     using namespace desktop::detail;
     desktop::MessageBoxCall call{owner, text ? text : "", caption ? caption : "", type};
-    std::function<int(const desktop::MessageBoxCall&)> responder;
+    std::function<desktop::MessageBoxAnswer(const desktop::MessageBoxCall&)> responder;
     {
         auto lock = Lock();
         State& state = S();
         state.messageBoxes.push_back(call);
         responder = state.messageBoxResponder;
     }
-    return responder ? responder(call) : IDOK;
+    shell::DisabledOwner disabled(owner);
+    desktop::MessageBoxAnswer answer =
+        responder ? responder(call) : desktop::MessageBoxAnswer(IDOK);
+    return shell::WaitForAnswer(answer.afterMs) ? answer.result : 0;
 }
 
 }  // namespace win
@@ -26,7 +29,7 @@ std::vector<MessageBoxCall> MessageBoxes() {
     return detail::S().messageBoxes;
 }
 
-void SetMessageBoxResponder(std::function<int(const MessageBoxCall&)> responder) {
+void SetMessageBoxResponder(std::function<MessageBoxAnswer(const MessageBoxCall&)> responder) {
     auto lock = detail::Lock();
     detail::S().messageBoxResponder = std::move(responder);
 }

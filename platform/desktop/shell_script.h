@@ -1,0 +1,66 @@
+// What the program asked of the shell, and the scripted person who answers it: tray icons,
+// shell-open, sounds, the file chooser and popup menus (message boxes are in desktop.h). Every
+// record is cleared by Reset. The program itself never includes this header.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win/win.h"
+
+namespace desktop {
+
+// The tray as it is now, in the order the icons were added.
+struct TrayIcon {
+    win::HWND window = nullptr;
+    win::UINT id = 0;
+    win::UINT flags = 0;
+    win::UINT callbackMessage = 0;
+    win::HICON icon = nullptr;
+    std::string tip;
+};
+std::vector<TrayIcon> TrayIcons();
+// While set, adding an icon fails, as when the shell's tray is not running.
+void SetTrayAddFails(bool fails);
+// A person's mouse on an icon: posts the icon's callback message (wParam the icon id, lParam the
+// mouse message) to its window. False when there is no such icon or it has no callback message.
+bool ClickTrayIcon(win::HWND window, win::UINT id, win::UINT mouseMessage);
+
+struct ShellOpen {
+    win::HWND owner = nullptr;
+    std::string verb;
+    std::string file;
+    std::string parameters;
+    std::string directory;
+    int show = 0;
+};
+std::vector<ShellOpen> ShellOpens();
+
+struct Sound {
+    std::string name;
+    win::UINT flags = 0;
+    bool fileExists = false;
+    bool systemDefault = false;  // the file was missing and the system's default sound played
+};
+std::vector<Sound> Sounds();
+
+struct FileChooserCall {
+    win::HWND owner = nullptr;
+    bool open = true;
+    std::string defaultExtension;
+    std::string initialName;
+    std::string filter;
+    win::DWORD flags = 0;
+};
+// The chosen path, or none for Cancel, given after afterMs of desktop time.
+struct FileChooserAnswer {
+    std::optional<std::string> path;
+    win::DWORD afterMs = 0;
+};
+std::vector<FileChooserCall> FileChoosers();
+// Without a responder the chooser is cancelled at once.
+void SetFileChooserResponder(std::function<FileChooserAnswer(const FileChooserCall&)> responder);
+
+}  // namespace desktop

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -49,6 +50,9 @@ void LookUpUnlistedHash(benchmark::State& state, bool stopAtLineWithoutHash) {
     const TempDir dir;
     desktop::SetModulePath(dir.File("Tandry.exe"));
     const std::string path = dir.Write("mps.txt", PictureNames());
+    // Written at start-up, long before the ticks that look names up.
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     const double read = SecondsPerRead(path);
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();

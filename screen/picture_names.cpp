@@ -1,6 +1,7 @@
 #include "screen/picture_names.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,10 @@ namespace fs = std::filesystem;
 
 // Larger files are no picture-name file; the question files have the same bound.
 constexpr std::uintmax_t kMaxFileBytes = 64ull * 1024 * 1024;
+// A file's time moves in steps of the file system's clock, so a file rewritten soon after it was
+// read may keep its time and its size. A reading of a file written less than this before is not
+// trusted: the next lookup reads it again.
+constexpr auto kSettleTime = std::chrono::seconds(2);
 
 // One reading of the file. It is never changed once made, so a lookup can go on with it while
 // another thread replaces it with a newer reading.
@@ -32,6 +37,7 @@ struct FileLines {
 struct CachedFile {
     fs::file_time_type modified{};
     std::uintmax_t size = 0;
+    bool settled = false;
     std::shared_ptr<const FileLines> content;
 };
 
@@ -65,8 +71,8 @@ std::shared_ptr<const FileLines> ReadLines(const std::string& path) {
     return file;
 }
 
-// The file's lines as they are on disk now, read again only when its time or size changed; null
-// when it is missing, unreadable or too large.
+// The file's lines as they are on disk now, read again only when its time or size changed (or
+// it was written just before the last reading); null when it is missing, unreadable or too large.
 std::shared_ptr<const FileLines> CurrentLines(const std::optional<std::string>& directory,
                                               const char* fileName) {
     if (!directory) return nullptr;
@@ -83,7 +89,8 @@ std::shared_ptr<const FileLines> CurrentLines(const std::optional<std::string>& 
         return nullptr;
     }
     CachedFile& entry = cache[path];
-    if (!entry.content || modified != entry.modified || size != entry.size) {
+    if (!entry.content || !entry.settled || modified != entry.modified || size != entry.size) {
+        entry.settled = fs::file_time_type::clock::now() - modified > kSettleTime;
         entry.content = ReadLines(path);
         entry.modified = modified;
         entry.size = size;

@@ -82,6 +82,17 @@ TEST_F(PictureNamesTest, AChangedFileIsReadAgainAndAMissingOneNamesNothing) {
     EXPECT_EQ(FindPictureName("0x0000abcd", false), std::nullopt);
 }
 
+// On a file system whose clock moves in coarse steps, a rewrite soon after a lookup keeps the
+// file's time; one of the same size is seen all the same.
+TEST_F(PictureNamesTest, ARewriteWithTheSameTimeAndSizeIsSeen) {
+    const auto written = std::filesystem::file_time_type::clock::now();
+    for (const std::string name : {"forest", "woods_", "forest"}) {
+        WriteNames(name + ":0x0000abcd\n");
+        std::filesystem::last_write_time(dir_.File("mps.txt"), written);
+        EXPECT_EQ(FindPictureName("0x0000abcd", true), name);
+    }
+}
+
 TEST_F(PictureNamesTest, AFileAboveSixtyFourMebibytesNamesNothing) {
     WriteNames("forest:0x0000abcd\n");
     EXPECT_EQ(FindPictureName("0x0000abcd", true), "forest");

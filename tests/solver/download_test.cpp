@@ -17,15 +17,6 @@ namespace {
 using namespace std::chrono_literals;
 using Reply = TestHttpServer::Reply;
 
-// The real limits shortened so that a stalled server costs a second.
-DownloadOptions TestOptions() {
-    DownloadOptions options;
-    options.connectTimeout = 1s;
-    options.totalTimeout = 2s;
-    options.lowSpeedTime = 1s;
-    return options;
-}
-
 struct TransferCase {
     const char* name;
     Reply reply;
@@ -44,7 +35,7 @@ TEST_P(Download, KeepsOnlyACompleteSuccessfulBody) {
     server_.Serve("/file", c.reply);
     const std::string path = dir_.Write("file", "old");
 
-    EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestOptions(), cancel_),
+    EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestDownloadOptions(), cancel_),
               c.complete);
     if (c.complete) {
         EXPECT_EQ(dir_.Read("file"), c.reply.body);
@@ -78,19 +69,19 @@ TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
     server.Serve("/hop0", Reply::Ok("2.0"));
     std::atomic<bool> cancel{false};
 
-    EXPECT_TRUE(
-        DownloadToFile(server.Url() + "/hop5", dir.File("five"), 64, TestOptions(), cancel));
+    EXPECT_TRUE(DownloadToFile(server.Url() + "/hop5", dir.File("five"), 64, TestDownloadOptions(),
+                               cancel));
     EXPECT_EQ(dir.Read("five"), "2.0");
     EXPECT_FALSE(
-        DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestOptions(), cancel));
+        DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestDownloadOptions(), cancel));
 }
 
 TEST(DownloadAddress, RefusedConnectionFails) {
     TempDir dir;
     RefusingAddress nobody;
     std::atomic<bool> cancel{false};
-    EXPECT_FALSE(
-        DownloadToFile(nobody.Url() + "/file", dir.File("file"), 64, TestOptions(), cancel));
+    EXPECT_FALSE(DownloadToFile(nobody.Url() + "/file", dir.File("file"), 64, TestDownloadOptions(),
+                                cancel));
     EXPECT_FALSE(std::filesystem::exists(dir.File("file")));
 }
 
@@ -99,7 +90,8 @@ TEST(DownloadAddress, OtherSchemesAreRefused) {
     const std::string local = dir.Write("local", "1.1");
     std::atomic<bool> cancel{false};
     for (const std::string& url : {"file://" + local, std::string("ftp://127.0.0.1/file")}) {
-        EXPECT_FALSE(DownloadToFile(url, dir.File("file"), 64, TestOptions(), cancel)) << url;
+        EXPECT_FALSE(DownloadToFile(url, dir.File("file"), 64, TestDownloadOptions(), cancel))
+            << url;
     }
 }
 
@@ -108,8 +100,8 @@ TEST(DownloadAddress, UnwritableTargetFails) {
     TestHttpServer server;
     server.Serve("/file", Reply::Ok("1.1"));
     std::atomic<bool> cancel{false};
-    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("missing/file"), 64, TestOptions(),
-                                cancel));
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("missing/file"), 64,
+                                TestDownloadOptions(), cancel));
 }
 
 TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
@@ -118,7 +110,7 @@ TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
     ASSERT_FALSE(tls.certFile.empty()) << "the openssl command failed";
     TestHttpServer server(tls);
     server.Serve("/file", Reply::Ok("1.1"));
-    DownloadOptions options = TestOptions();
+    DownloadOptions options = TestDownloadOptions();
     std::atomic<bool> cancel{false};
 
     EXPECT_FALSE(
@@ -137,7 +129,7 @@ TEST(DownloadTls, NeverFollowsARedirectToPlainHttp) {
     TestHttpServer plain;
     plain.Serve("/file", Reply::Ok("1.1"));
     secure.Serve("/file", Reply::Redirect(plain.Url() + "/file"));
-    DownloadOptions options = TestOptions();
+    DownloadOptions options = TestDownloadOptions();
     options.caFile = tls.certFile;
     std::atomic<bool> cancel{false};
 
@@ -150,7 +142,7 @@ TEST(DownloadCancel, EndsAStalledTransferWithinASecond) {
     TempDir dir;
     TestHttpServer server;
     server.Serve("/file", Reply::Stalled("0123456789"));
-    DownloadOptions options = TestOptions();
+    DownloadOptions options = TestDownloadOptions();
     options.totalTimeout = 60s;
     options.lowSpeedTime = 60s;
     std::atomic<bool> cancel{false};

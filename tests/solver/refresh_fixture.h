@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -53,10 +52,7 @@ class RefreshFixture : public testing::Test {
 
         job_.files = RefreshFilesIn(GetProgramDirectory().value());
         job_.serverUrl = server_.Url();
-        // The real limits shortened so that a stalled server costs a second or two.
-        job_.download.connectTimeout = std::chrono::seconds(1);
-        job_.download.totalTimeout = std::chrono::seconds(2);
-        job_.download.lowSpeedTime = std::chrono::seconds(1);
+        job_.download = TestDownloadOptions();
         job_.downloadsDone = [this](RefreshOutcome outcome) { outcomes_.push_back(outcome); };
         job_.loadQuestions = [this] {
             screen_.LoadQuestions(true);
@@ -78,9 +74,9 @@ class RefreshFixture : public testing::Test {
 
     TempDir dir_;
     TestHttpServer server_;
-    // Written by the job's thread, read once it has been joined.
     GameScreen screen_;
     RefreshJob job_;
     std::atomic<bool> cancel_{false};
+    // Written on the job's thread, read once it has been joined.
     std::vector<RefreshOutcome> outcomes_;
 };

@@ -1,9 +1,11 @@
 // libcurl is set up once per test program, on its main thread before any test starts a thread,
-// as the program's start-up does. Including this header is enough.
+// as the program's start-up does. Including this header is enough. Also the download limits of
+// the tests.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 
 #include "solver/download.h"
@@ -22,3 +24,12 @@ class DownloadEnvironment : public testing::Environment {
 
 inline testing::Environment* const kDownloadEnvironment =
     testing::AddGlobalTestEnvironment(new DownloadEnvironment);
+
+// The real limits shortened so that a stalled server costs a second or two.
+inline DownloadOptions TestDownloadOptions() {
+    DownloadOptions options;
+    options.connectTimeout = std::chrono::seconds(1);
+    options.totalTimeout = std::chrono::seconds(2);
+    options.lowSpeedTime = std::chrono::seconds(1);
+    return options;
+}

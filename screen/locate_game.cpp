@@ -201,7 +201,7 @@ void ForgetGame() {
     g_foundPictureName = "unknown";
     g_lastPictureLookup = "unknown";
     g_clickedPoints.clear();
-    g_differenceFirst = -1;
+    ForgetDifferenceCycle();
     g_anchorFound = false;
 }
 

@@ -41,7 +41,11 @@ bool GameScreen::PlayActions(const ActionList& actions) {
 }
 
 void GameScreen::PlayHintAction() {
-    const Point hint = g_hintPoints[0];
+    // The lock is never held across the clicks: they pump messages, and a nested tick decides.
+    const Point hint = [] {
+        const auto lock = LockHints();
+        return g_hintPoints[0];
+    }();
     const bool clickable = !(hint == Point{-1, -1}) && !(hint == Point{0, 0}) &&
                            PointInWindow(m_gameWindow, hint.x - 3, hint.y - 3) &&
                            PointInWindow(m_gameWindow, hint.x + 3, hint.y + 3);
@@ -62,13 +66,13 @@ void GameScreen::PlayHintAction() {
         g_lastClickPoint = hint;
     }
     g_clickedPoints.push_back(hint);
+    if (g_screenState != kHiddenObjects && g_screenState != kSpotTheDifference) return;
+    const auto decision = DecideHints();
     if (g_screenState == kHiddenObjects) {
         if (g_magnifierHintsActive) ++g_magnifierCursor;
         g_hintUsed = true;
-    } else if (g_screenState == kSpotTheDifference) {
-        if (g_differencePoints.empty() || !g_differencesCycled) {
-            ++g_differenceCursor;
-            g_hintUsed = true;
-        }
+    } else if (g_differencePoints.empty() || !g_differencesCycled) {
+        ++g_differenceCursor;
+        g_hintUsed = true;
     }
 }

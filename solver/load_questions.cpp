@@ -11,12 +11,12 @@ bool GameScreen::LoadQuestions(bool primary) {
     m_dataLoaded = false;
     WaitPumpingMessages(200);
     // Without the program's own folder there is no file of ours to read.
-    if (!directory) return m_dataLoaded;
+    if (!directory) return false;
     const std::string path = *directory + (primary ? "questionsprimary.txt" : "questions.txt");
-    if (primary) {
-        LoadQuestionFile(path.c_str(), g_questionList, true);
-    } else {
-        m_dataLoaded = LoadQuestionFile(path.c_str(), g_questionList, false);
-    }
-    return m_dataLoaded;
+    const bool appended = LoadQuestionFile(path.c_str(), g_questionList, primary);
+    PublishQuestions();
+    // Whoever sees the flag set also sees the records published before it.
+    const bool loaded = !primary && appended;
+    m_dataLoaded.store(loaded, std::memory_order_release);
+    return loaded;
 }

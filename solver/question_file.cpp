@@ -2,11 +2,15 @@
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 
 QnaList g_questionList;
 
 namespace {
+
+std::mutex g_publishedMutex;
+std::shared_ptr<const QnaList> g_published = std::make_shared<const QnaList>();
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -66,4 +70,15 @@ bool LoadQuestionFile(const char* path, QnaList& list, bool primary) {
         haveQuestion = !haveQuestion;
     }
     return appended;
+}
+
+void PublishQuestions() {
+    auto copy = std::make_shared<const QnaList>(g_questionList);
+    const std::lock_guard lock(g_publishedMutex);
+    g_published = std::move(copy);
+}
+
+std::shared_ptr<const QnaList> PublishedQuestions() {
+    const std::lock_guard lock(g_publishedMutex);
+    return g_published;
 }

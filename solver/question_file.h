@@ -1,10 +1,18 @@
 // Reading the question files "questionsprimary.txt" and "questions.txt".
 #pragma once
 
+#include <memory>
+
 #include "solver/qna.h"
 
-// Every record of both question files, those of the primary file first.
+// Every record of both question files, those of the primary file first. The loader's own list:
+// only the thread that loads the files touches it.
 extern QnaList g_questionList;
+
+// Hands a copy of g_questionList to the other threads; the loader calls it after every load.
+void PublishQuestions();
+// The last published copy, never changed once published (empty before the first); any thread.
+std::shared_ptr<const QnaList> PublishedQuestions();
 
 // Larger files are refused: a question file is a few hundred kilobytes.
 constexpr long long kMaxQuestionFileBytes = 64LL * 1024 * 1024;

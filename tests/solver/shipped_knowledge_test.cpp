@@ -26,14 +26,6 @@ std::string ShippedFile(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-sim::Game GameAt(int round, int scene) {
-    sim::Game game = sim::Game::DefaultFlow();
-    for (int r = 0; r < round; ++r)
-        game.GoTo(sim::kNextRound);
-    game.GoTo(scene);
-    return game;
-}
-
 win::POINT Centre(const sim::Box& box) {
     return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 }
@@ -58,9 +50,11 @@ class ShippedKnowledgeTest : public BrowserGameTest {
         BrowserGameTest::TearDown();
     }
 
-    // Shows the picture and reads it as the monitor ticks do; the solver's copy of the inputs.
-    SolverInput Read(int round, int scene) {
-        const sim::Game& game = Show(GameAt(round, scene)).GetGame();
+    // Moves the game to the picture and reads it as the monitor ticks do; the solver's copy of
+    // the inputs.
+    SolverInput Read(int scene) {
+        GoTo(scene);
+        const sim::Game& game = browser_->GetGame();
         SolverInput in;
         for (int tick = 0; tick < kTicksToLocate && g_screenState != game.State(); ++tick) {
             desktop::AdvanceTime(500);
@@ -138,13 +132,15 @@ class ShippedKnowledgeTest : public BrowserGameTest {
 
 TEST_F(ShippedKnowledgeTest, EveryPictureOfTheDefaultFlowGetsItsAnswerPoints) {
     const std::vector<sim::Scene> round = sim::Game::DefaultRound();
+    Show(sim::Game::DefaultFlow());
     int pictures = 0;
     int withGlass = 0;
     for (int r = 0; r < kRounds; ++r) {
+        if (r > 0) GoTo(sim::kNextRound);
         for (size_t scene = 0; scene < round.size(); ++scene) {
             const int state = round[scene].state;
             if (state != kHiddenObjects && state != kSpotTheDifference) continue;
-            const SolverInput in = Read(r, static_cast<int>(scene));
+            const SolverInput in = Read(static_cast<int>(scene));
             ASSERT_EQ(in.state, state) << "round " << r << ", scene " << scene;
             ++pictures;
             if (state == kHiddenObjects) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <string>
 #include <thread>
 
 #include "desktop/desktop.h"
@@ -28,7 +27,7 @@ void LoadRecords(int count) {
     for (int i = 0; i < count; ++i) {
         qna record;
         record.question = (i % 4 == 0 ? "other:" : "objects:") + Signature(i);
-        record.answer = "(" + std::to_string(i % 400) + "," + std::to_string(i % 300) + ")";
+        record.answer.Format("(%d,%d)", i % 400, i % 300);
         g_questionList.push_back(record);
     }
     PublishQuestions();

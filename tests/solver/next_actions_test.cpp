@@ -1,0 +1,336 @@
+// The decisions of each step, in their order, and when the solver worker starts. Workers run
+// inline here, so that a started run has finished when NextActions returns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "solver/engine.h"
+#include "support/geometry_print.h"
+#include "support/solver_state.h"
+
+namespace {
+
+using Records = std::vector<std::pair<std::string, std::string>>;
+
+constexpr Point kOrigin{100, 50};
+const ActionList kHint = {kHintAction};
+const ActionList kNothing = {};
+
+FlagString Flags(std::initializer_list<int> shown = {}) {
+    FlagString flags(kFlagCount, '.');
+    for (int i : shown)
+        flags[static_cast<size_t>(i)] = 'X';
+    return flags;
+}
+
+Point At(int x, int y) {
+    return {kOrigin.x + x, kOrigin.y + y};
+}
+
+// Three known differences of "diff" and one listed object and a glass spot of "objects".
+const Records kRecords = {{"diff:spotdiff", "(1,1)"},
+                          {"diff:spotdiff", "(2,2)"},
+                          {"diff:spotdiff", "(3,3)"},
+                          {"objects:4,4,4,4,4,4", "(4,4)"},
+                          {"objects:mgnfyglss", "(5,5)"}};
+const KeyList kObjectKeys = {"4,4,4,4,4,4"};
+
+class NextActionsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::RunThreadsInline(true);
+        ResetSolverState();
+        Questions(kRecords);
+    }
+    void TearDown() override {
+        desktop::RunThreadsInline(false);
+        ResetSolverState();
+    }
+
+    // What the analysis of a tick leaves for the solver.
+    static void Screen(ScreenState state, const char* picture, KeyList keys = {}) {
+        g_screenState = state;
+        g_currentPicture = picture;
+        g_screenKeys = std::move(keys);
+        g_pictureOrigin = kOrigin;
+        g_pictureRect = {100, 50, 300, 250};
+        PublishPictureView();
+    }
+    static void Questions(const Records& records) {
+        g_questionList.clear();
+        for (const auto& [question, answer] : records) {
+            qna record;
+            record.question = question;
+            record.answer = answer;
+            g_questionList.push_back(record);
+        }
+        PublishQuestions();
+    }
+
+    static Point Hint(size_t i) {
+        const auto lock = LockHints();
+        return g_hintPoints[i];
+    }
+    static void SetHint(Point p) {
+        const auto lock = LockHints();
+        g_hintPoints[0] = p;
+    }
+    // The click on hint point 0 as the player makes it.
+    static void ClickHint() {
+        const auto lock = LockHints();
+        if (g_screenState == kSpotTheDifference) ++g_differenceCursor;
+        g_hintUsed = true;
+    }
+
+    Engine engine_;
+};
+
+struct ButtonCase {
+    std::initializer_list<int> shown;
+    ActionList result;
+    bool foundPointsKept;
+};
+
+TEST_F(NextActionsTest, TheFirstButtonShownComesBeforeEverythingElse) {
+    const ButtonCase cases[] = {
+        {{3, 7}, {3}, false},
+        {{0}, {0}, false},
+        {{19}, {19}, false},
+        {{12, 13}, {12}, true},
+        // Positions 20 to 23 are never acted on: the marker point is shown instead.
+        {{20, 21, 22, 23}, kHint, true},
+    };
+    for (const ButtonCase& c : cases) {
+        Screen(4, "unknown");
+        g_markerPoints = {{9, 9}};
+        g_foundPoints = {{1, 1}};
+        g_lastSolvedFlags = "before";
+        SetHint({7, 7});
+        EXPECT_EQ(engine_.NextActions(Flags(c.shown)), c.result);
+        const bool button = c.result != kHint;
+        EXPECT_EQ(Hint(0), button ? (Point{-1, -1}) : (Point{9, 9}));
+        EXPECT_EQ(g_foundPoints.empty(), !c.foundPointsKept);
+        EXPECT_EQ(g_lastSolvedFlags.empty(), button);
+    }
+}
+
+TEST_F(NextActionsTest, AFlagStringTooShortShowsNoMoreButtons) {
+    Screen(4, "unknown");
+    g_markerPoints = {{9, 9}};
+    EXPECT_EQ(engine_.NextActions("..X"), ActionList{2});
+    EXPECT_EQ(engine_.NextActions("..."), kHint);
+    EXPECT_EQ(engine_.NextActions(""), kHint);
+}
+
+TEST_F(NextActionsTest, AMarkerPointIsShownWithoutTheSolver) {
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    const PointList markers = {{10, 10}, {20, 20}, {30, 30}};
+    g_markerPoints = markers;
+    for (int call = 0; call < 4; ++call) {
+        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+        EXPECT_NE(std::find(markers.begin(), markers.end(), Hint(0)), markers.end());
+    }
+    EXPECT_TRUE(g_lastSolvedPicture.empty());
+}
+
+struct MapCase {
+    PointList markers;
+    PointList chosen;  // what may be chosen
+};
+
+TEST_F(NextActionsTest, AMapMarkerIsTakenMoreThanFiftyPixelsFromTheLast) {
+    // From (0, 0): (30, 40) lies exactly 50 away, which is not far enough, and (6, 8) nearer.
+    // The draws of one call alternate between a point and its mirror in the list.
+    const MapCase cases[] = {
+        {{{30, 40}}, {{30, 40}}},
+        {{{30, 40}, {300, 400}}, {{300, 400}}},
+        {{{30, 40}, {6, 8}}, {{30, 40}, {6, 8}}},
+    };
+    Screen(8, "unknown");
+    for (const MapCase& c : cases) {
+        g_markerPointsB = c.markers;
+        // Two calls, as RandomBelow mirrors every second draw.
+        for (int call = 0; call < 2; ++call) {
+            g_lastMarkerPoint = {0, 0};
+            EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+            EXPECT_NE(std::find(c.chosen.begin(), c.chosen.end(), Hint(0)), c.chosen.end())
+                << Hint(0).x << "," << Hint(0).y;
+            EXPECT_EQ(g_lastMarkerPoint, Hint(0));
+        }
+    }
+}
+
+TEST_F(NextActionsTest, AnUnknownDifferencePictureShowsTheComputedDifferences) {
+    Screen(kSpotTheDifference, "never-listed", {"spotdiff"});
+    PointList differences;
+    for (int i = 0; i < 70; ++i)
+        differences.push_back({i, i});
+    for (size_t count : {size_t{1}, size_t{5}, size_t{70}}) {
+        g_differencePoints.assign(differences.begin(), differences.begin() + count);
+        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+        // The points in their order, only point 0 swapped with one of the first sixty.
+        const size_t copied = std::min<size_t>(count, kHintPointCount);
+        std::vector<size_t> moved;
+        for (size_t i = 0; i < kHintPointCount; ++i) {
+            const Point expected = i < copied ? differences[i] : Point{-1, -1};
+            if (Hint(i) != expected) moved.push_back(i);
+        }
+        if (!moved.empty()) {
+            ASSERT_EQ(moved.size(), 2u);
+            EXPECT_EQ(moved[0], 0u);
+            EXPECT_EQ(Hint(0), differences[moved[1]]);
+        }
+        EXPECT_TRUE(g_lastSolvedPicture.empty()) << "no run starts";
+    }
+}
+
+TEST_F(NextActionsTest, KnownDifferencesAreShownOnePerClickThenTheComputedOnes) {
+    Screen(kSpotTheDifference, "diff", {"spotdiff"});
+    g_differencePoints = {{60, 60}, {70, 70}};
+    for (const Point shown : {At(1, 1), At(2, 2), At(3, 3), At(1, 1)}) {
+        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+        EXPECT_EQ(Hint(0), shown);
+        EXPECT_EQ(g_differenceFirst, 0);
+        ClickHint();
+    }
+    EXPECT_TRUE(g_differencesCycled);
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_TRUE(Hint(0) == (Point{60, 60}) || Hint(0) == (Point{70, 70}));
+    // Once the game is located afresh, the known differences come first again.
+    ForgetDifferenceCycle();
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_FALSE(g_differencesCycled);
+}
+
+TEST_F(NextActionsTest, ANewPictureShowsItsOwnKnownDifferencesFromTheFirst) {
+    Questions({{"diff:spotdiff", "(1,1)"},
+               {"diff:spotdiff", "(2,2)"},
+               {"next:spotdiff", "(8,8)"},
+               {"next:spotdiff", "(9,9)"}});
+    Screen(kSpotTheDifference, "diff", {"spotdiff"});
+    g_differencePoints = {{60, 60}};
+    for (int click = 0; click < 3; ++click) {
+        engine_.NextActions(Flags());
+        ClickHint();
+    }
+    EXPECT_TRUE(g_differencesCycled);
+    Screen(12, "unknown");
+    g_differencePoints.clear();
+    engine_.NextActions(Flags());
+
+    Screen(kSpotTheDifference, "next", {"spotdiff"});
+    g_differencePoints = {{60, 60}};
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(Hint(0), At(8, 8));
+    EXPECT_EQ(g_differenceFirst, 0);
+    EXPECT_FALSE(g_differencesCycled);
+}
+
+TEST_F(NextActionsTest, AKnownPictureWithoutUsableDifferencesShowsTheComputedOnes) {
+    Questions({{"diff:spotdiff", "(999,999)"}, {"diff:spotdiff", "no point"}});
+    Screen(kSpotTheDifference, "diff", {"spotdiff"});
+    g_differencePoints = {{60, 60}};
+    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(Hint(0), (Point{60, 60}));
+}
+
+TEST_F(NextActionsTest, TheListedObjectsComeFromTheSolver) {
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(Hint(0), At(4, 4));
+    EXPECT_EQ(g_foundPoints, PointList{At(4, 4)});
+    // The object found, its line gone: the glass is shown next.
+    Screen(kHiddenObjects, "objects");
+    EXPECT_EQ(engine_.NextActions(Flags({21})), kHint);
+    EXPECT_EQ(Hint(0), At(5, 5));
+    EXPECT_TRUE(g_magnifierHintsActive);
+    // Nothing of the picture in the records: no hint.
+    Screen(kHiddenObjects, "elsewhere", kObjectKeys);
+    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
+}
+
+// One change of input since the last run, as a tick could bring it.
+struct Change {
+    const char* name;
+    void (*apply)();
+};
+
+TEST_F(NextActionsTest, TheSolverRunsAgainOnlyWhenAnInputChanged) {
+    const Change changes[] = {
+        {"picture", [] { Screen(kHiddenObjects, "other", kObjectKeys); }},
+        {"keys",
+         [] {
+             Screen(kHiddenObjects, "objects", {"4,4,4,4,4,4", "1,1,1,1,1,1"});
+         }},
+        {"record count",
+         [] {
+             Questions({{"objects:4,4,4,4,4,4", "(4,4)"}});
+         }},
+        {"settings", [] { g_settingsChanged = true; }},
+        {"hint used", [] { ClickHint(); }},
+    };
+    for (const Change& c : changes) {
+        Screen(kHiddenObjects, "objects", kObjectKeys);
+        Questions(kRecords);
+        engine_.NextActions(Flags());
+        // A mark that only a new run would clear.
+        SetHint({7, 7});
+        EXPECT_EQ(engine_.NextActions(Flags()), kHint) << c.name;
+        EXPECT_EQ(Hint(0), (Point{7, 7})) << c.name;
+
+        c.apply();
+        engine_.NextActions(Flags());
+        EXPECT_NE(Hint(0), (Point{7, 7})) << c.name;
+    }
+    // Another flag string counts as a change too.
+    SetHint({7, 7});
+    engine_.NextActions(Flags({22}));
+    EXPECT_NE(Hint(0), (Point{7, 7}));
+}
+
+TEST_F(NextActionsTest, NoSecondRunStartsWhileOneRuns) {
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    engine_.NextActions(Flags());
+    SetHint({7, 7});
+    g_thinking = true;
+    g_settingsChanged = true;
+    Screen(kHiddenObjects, "other", {"1,1,1,1,1,1"});
+    EXPECT_EQ(engine_.NextActions(Flags({22})), kHint);
+    EXPECT_EQ(Hint(0), (Point{7, 7}));
+    EXPECT_EQ(g_solverScreenKeys, kObjectKeys) << "no snapshot while a run goes on";
+    EXPECT_FALSE(g_settingsChanged);
+
+    // The settings change consumed during the run starts none of its own.
+    g_thinking = false;
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(Hint(0), (Point{7, 7}));
+}
+
+TEST_F(NextActionsTest, AFailedStartLeavesTheSolverIdle) {
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    SetHint({7, 7});
+    desktop::FailNextThreadStart();
+    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
+    EXPECT_FALSE(g_thinking);
+    EXPECT_EQ(g_lastSolvedPicture, "objects");
+}
+
+TEST_F(NextActionsTest, FoundPointsLastWhileTheirScreenStays) {
+    for (ScreenState state : {0, 4, kHiddenObjects, kSpotTheDifference, 12}) {
+        Screen(state, "unknown");
+        g_foundPoints = {{1, 1}};
+        engine_.NextActions(Flags());
+        const bool kept = state == 0 || state == 4 || state == kHiddenObjects;
+        EXPECT_EQ(g_foundPoints.empty(), !kept) << state;
+    }
+}
+
+}  // namespace

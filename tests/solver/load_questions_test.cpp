@@ -2,6 +2,7 @@
 // screen analysis run.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 namespace {
 
 using Pair = std::pair<std::string, std::string>;
+
+std::vector<Pair> Pairs(const QnaList& list) {
+    std::vector<Pair> pairs;
+    for (const qna& r : list)
+        pairs.emplace_back(r.question, r.answer);
+    return pairs;
+}
 
 struct LoadCase {
     const char* name;
@@ -46,14 +54,17 @@ TEST_P(LoadQuestions, TheSecondFileDecidesWhetherTheDataIsLoaded) {
 
     EXPECT_FALSE(screen.LoadQuestions(true));
     EXPECT_FALSE(screen.DataLoaded());
+    const std::shared_ptr<const QnaList> afterPrimary = PublishedQuestions();
+    const std::vector<Pair> primaryRecords = Pairs(*afterPrimary);
     EXPECT_EQ(screen.LoadQuestions(false), c.loaded);
     EXPECT_EQ(screen.DataLoaded(), c.loaded);
     EXPECT_GE(win::GetTickCount() - start, 400u);
 
-    std::vector<Pair> records;
-    for (const qna& r : g_questionList)
-        records.emplace_back(r.question, r.answer);
-    EXPECT_EQ(records, c.records);
+    EXPECT_EQ(Pairs(g_questionList), c.records);
+    // The other threads read what the last load published; a copy handed out earlier stays as
+    // it was.
+    EXPECT_EQ(Pairs(*PublishedQuestions()), c.records);
+    EXPECT_EQ(Pairs(*afterPrimary), primaryRecords);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,8 +80,11 @@ TEST(SolverThreads, TheDialogThreadDecidesWhileWorkersRun) {
                 ++decisionsChecked;
             }
         }
-        WaitForTheWorker();
+        // The engine goes while its last run may still go on: it waits for it.
+        ShowScreen(kIterations);
+        engine.NextActions(flags);
     }
+    EXPECT_FALSE(g_thinking);
     EXPECT_GT(decisionsChecked, 0);
     ResetSolverState();
     desktop::Reset();

@@ -43,8 +43,8 @@ class Engine {
     static Point ParsePoint(std::string_view answer);
 
   private:
-    // Copies the inputs of a run and starts the worker on them.
-    void StartSolver(const PictureView& picture, std::shared_ptr<const QnaList> questions);
+    // Copies the inputs of a run and starts the worker on them; false when it could not start.
+    bool StartSolver(const PictureView& picture, std::shared_ptr<const QnaList> questions);
 
     WorkerThread m_worker;
     // What the running worker reads; written only while no worker runs.

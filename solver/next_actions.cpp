@@ -178,7 +178,8 @@ ActionList Engine::NextActions(FlagString flags) {
         g_lastSolvedMainTypes = g_solverMainTypes;
         g_lastSolvedQuestions = questions->size();
         ClearHints();
-        StartSolver(view, std::move(questions));
+        // A run that never started leaves the inputs unsolved: the next call tries again.
+        if (!StartSolver(view, std::move(questions))) g_lastSolvedFlags.clear();
     }
     if (HasFirstHint()) return {kHintAction};
     return {};

@@ -25,7 +25,7 @@ void ApplyResult(const SolverResult& result, std::uint64_t generation) {
 
 }  // namespace
 
-void Engine::StartSolver(const PictureView& picture, std::shared_ptr<const QnaList> questions) {
+bool Engine::StartSolver(const PictureView& picture, std::shared_ptr<const QnaList> questions) {
     // The last worker has cleared g_thinking, its last act; joining it only lets it go.
     m_worker.Join();
     m_input.state = g_screenState;
@@ -41,9 +41,9 @@ void Engine::StartSolver(const PictureView& picture, std::shared_ptr<const QnaLi
         m_input.generation = g_hintGeneration;
     }
     g_thinking.store(true, std::memory_order_release);
-    if (!m_worker.Start(&Engine::SolverThreadProc, this)) {
-        g_thinking.store(false, std::memory_order_release);
-    }
+    if (m_worker.Start(&Engine::SolverThreadProc, this)) return true;
+    g_thinking.store(false, std::memory_order_release);
+    return false;
 }
 
 unsigned Engine::SolverThreadProc(void* engine) {

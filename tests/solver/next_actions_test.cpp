@@ -314,13 +314,15 @@ TEST_F(NextActionsTest, NoSecondRunStartsWhileOneRuns) {
     EXPECT_EQ(Hint(0), (Point{7, 7}));
 }
 
-TEST_F(NextActionsTest, AFailedStartLeavesTheSolverIdle) {
+TEST_F(NextActionsTest, AFailedStartLeavesTheSolverIdleAndTheNextCallTriesAgain) {
     Screen(kHiddenObjects, "objects", kObjectKeys);
     SetHint({7, 7});
     desktop::FailNextThreadStart();
     EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
     EXPECT_FALSE(g_thinking);
     EXPECT_EQ(g_lastSolvedPicture, "objects");
+    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(Hint(0), At(4, 4));
 }
 
 TEST_F(NextActionsTest, FoundPointsLastWhileTheirScreenStays) {

@@ -11,7 +11,6 @@
 #include "toolkit/capture.h"
 #include "toolkit/color_search.h"
 #include "toolkit/dib_image.h"
-#include "toolkit/gdi_handles.h"
 #include "toolkit/mouse_input.h"
 #include "toolkit/recapture.h"
 #include "toolkit/template_search.h"
@@ -261,9 +260,7 @@ bool GameScreen::LocateGame() {
         }
         g_anchorInLeftThird = false;
         DibImage areaImage;
-        if (const BitmapHandle crop = CropOfWindow(m_gameWindow, area)) {
-            areaImage.CreateFromHBITMAP(crop.get());
-        }
+        CropImageOfWindow(m_gameWindow, area, areaImage);
         for (const AnchorTest& test : kAnchorTests) {
             if (!PassesAnchorTest(m_gameWindow, test, area, areaImage, w)) continue;
             m_anchorX = g_anchorMatch.x;

@@ -6,7 +6,6 @@
 #include "screen/point_lists.h"
 #include "toolkit/capture.h"
 #include "toolkit/dib_image.h"
-#include "toolkit/gdi_handles.h"
 #include "toolkit/image_search.h"
 
 namespace {
@@ -33,19 +32,12 @@ struct BlobTemplate {
 constexpr std::array<BlobTemplate, 5> kBlobTemplates = {
     {{235, 3}, {236, 2}, {237, 2}, {238, 1}, {239, 1}}};
 
-// The region's pixels in memory, where the loops read and cross out without a trip through the
-// platform for each step; no pixels when nothing could be captured.
-void CopyRegion(win::HWND window, Rect rect, DibImage& copy) {
-    const BitmapHandle crop = CropOfWindow(window, rect);
-    if (crop) copy.CreateFromHBITMAP(crop.get());
-}
-
 }  // namespace
 
 void GameScreen::CollectMarkers(int left, int top, int right, int bottom) {
     g_markerPoints.clear();
     DibImage work;
-    CopyRegion(m_gameWindow, {left, top, right, bottom}, work);
+    CropImageOfWindow(m_gameWindow, {left, top, right, bottom}, work);
     CrossOutScan marks(work, {177, 178}, 35, 1);
     Point m;
     while (marks.Next(m))
@@ -55,7 +47,7 @@ void GameScreen::CollectMarkers(int left, int top, int right, int bottom) {
 void GameScreen::CollectMarkersB(int left, int top, int right, int bottom) {
     g_markerPointsB.clear();
     DibImage work;
-    CopyRegion(m_gameWindow, {left, top, right, bottom}, work);
+    CropImageOfWindow(m_gameWindow, {left, top, right, bottom}, work);
     // The mark of the bottom bar's button is no place of the map.
     const Rect excluded{m_anchorX - 370 - left, m_anchorY - 14 - top, m_anchorX - 256 - left,
                         m_anchorY + 31 - top};
@@ -85,11 +77,11 @@ void GameScreen::FindDifferences() {
     // most pixels agree, the earlier shift on a tie, the base place when none agrees at all. One
     // crop wide enough for every shift holds each shift's crop.
     DibImage rightPicture;
-    CopyRegion(m_gameWindow, right, rightPicture);
+    CropImageOfWindow(m_gameWindow, right, rightPicture);
     DibImage leftPictures;
-    CopyRegion(m_gameWindow,
-               {base.left + kFirstShift, base.top, base.right + kLastShift, base.bottom},
-               leftPictures);
+    CropImageOfWindow(m_gameWindow,
+                      {base.left + kFirstShift, base.top, base.right + kLastShift, base.bottom},
+                      leftPictures);
     int aligned = 0;
     int bestCount = 0;
     for (int shift = kFirstShift; shift <= kLastShift; ++shift) {

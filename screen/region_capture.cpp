@@ -3,11 +3,12 @@
 #include "screen/game_screen.h"
 #include "screen/panel_pictures.h"
 #include "toolkit/capture.h"
-#include "toolkit/pixel_ops.h"
+#include "toolkit/dib_image.h"
+#include "toolkit/image_search.h"
 
 namespace {
 
-// What HashBitmap gives for a bitmap it cannot hash.
+// What the pixel hash gives for a picture it cannot hash.
 constexpr win::DWORD kUnhashable = 0xFFFFFFFF;
 
 // The magnifier shows 76 x 64 screen pixels around the cursor.
@@ -27,9 +28,10 @@ bool HoldsBitmap(const BitmapHandle& slot) {
 }  // namespace
 
 ui::CString GameScreen::HashRegion(int left, int top, int right, int bottom) {
-    const BitmapHandle crop = Capture(m_gameWindow, {left, top, right, bottom});
+    DibImage crop;
+    CropImageOfWindow(m_gameWindow, {left, top, right, bottom}, crop);
     win::DWORD hash = kUnhashable;
-    if (crop) HashBitmap(crop.get(), hash);
+    HashImage(crop, hash);
     if (hash == kUnhashable) return "unknown";
     ui::CString text;
     text.Format("0x%08x", hash);

@@ -4,7 +4,8 @@
 #include "screen/point_lists.h"
 #include "toolkit/capture.h"
 #include "toolkit/color_search.h"
-#include "toolkit/gdi_handles.h"
+#include "toolkit/dib_image.h"
+#include "toolkit/image_search.h"
 #include "toolkit/template_search.h"
 
 namespace {
@@ -41,11 +42,14 @@ void GameScreen::FindTextLines(int left, int top, int right, int bottom) {
         last = first + (bottom - top);
     }
     while (first <= last) {
-        win::HBITMAP bitmap = nullptr;
-        CaptureRect(m_gameWindow, {left, first, right, last}, bitmap, false);
-        const BitmapHandle rest(bitmap);
+        DibImage rest;
         Point text;
-        if (!rest || !FindColorInBitmap(rest.get(), kTextColour, text, 1, 0)) break;
+        if (!CropImageOfWindow(m_gameWindow, {left, first, right, last}, rest) ||
+            !FindColorExtremeInImage(rest, kTextColour, g_matchTolerance,
+                                     {0, 0, rest.GetWidth(), rest.GetHeight()}, 1, 0, false,
+                                     text)) {
+            break;
+        }
         const int y = first + text.y;
         g_textLineRects.push_back({left, y - kLineAbove, right, y + kLineBelow});
         first = y + kNextLineBelow;

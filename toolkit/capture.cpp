@@ -1,5 +1,9 @@
 #include "toolkit/capture.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "toolkit/dib_image.h"
 #include "toolkit/gdi_handles.h"
 
@@ -33,6 +37,63 @@ win::HBITMAP CopyFromDC(win::HDC source, win::HDC compatible, Rect rect) {
         }
     }
     return bitmap.release();
+}
+
+// The pixels of the snapshot that RecaptureWindow took, while it is g_windowSnapshot. Rows are
+// read from the platform when a crop first needs them, so a tick pays only for what it reads.
+struct SnapshotPixels {
+    win::HBITMAP bitmap = nullptr;
+    DibImage image;
+    std::vector<bool> read;  // by row from the top
+};
+
+SnapshotPixels& KeptSnapshot() {
+    static SnapshotPixels kept;
+    return kept;
+}
+
+bool Inside(const DibImage& image, Rect rect) {
+    return rect.left >= 0 && rect.top >= 0 && rect.right < image.GetWidth() &&
+           rect.bottom < image.GetHeight();
+}
+
+// Reads the rows top to bottom of the kept snapshot that have not been read yet.
+bool ReadSnapshotRows(SnapshotPixels& kept, int top, int bottom) {
+    const int height = kept.image.GetHeight();
+    win::BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof(win::BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = kept.image.GetWidth();
+    format.bmiHeader.biHeight = height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 24;
+    format.bmiHeader.biCompression = win::BI_RGB;
+    for (int y = top; y <= bottom; ++y) {
+        if (kept.read[y]) continue;
+        int end = y;
+        while (end <= bottom && !kept.read[end])
+            ++end;
+        // Top-down rows y to end - 1 are the stored rows height - end to height - 1 - y.
+        const int firstStored = height - end;
+        const ReleasedDC screen = ReleasedDC::Screen();
+        if (!screen ||
+            win::GetDIBits(screen.get(), kept.bitmap, static_cast<win::UINT>(firstStored),
+                           static_cast<win::UINT>(end - y),
+                           kept.image.GetBits(static_cast<win::DWORD>(firstStored)), &format,
+                           win::DIB_RGB_COLORS) != end - y) {
+            return false;
+        }
+        std::fill(kept.read.begin() + y, kept.read.begin() + end, true);
+        y = end;
+    }
+    return true;
+}
+
+void CopyImageRect(const DibImage& source, Rect rect, DibImage& out) {
+    if (!out.Create(RectWidth(rect), RectHeight(rect), 24, kImageTypeUnknown)) return;
+    for (int y = rect.top; y <= rect.bottom; ++y) {
+        std::memcpy(TopDownRow(out, y - rect.top), TopDownRow(source, y) + 3 * rect.left,
+                    3 * static_cast<std::size_t>(RectWidth(rect)));
+    }
 }
 
 }  // namespace
@@ -103,4 +164,34 @@ BitmapHandle CropOfBitmap(win::HBITMAP source, Rect rect) {
     win::HBITMAP crop = nullptr;
     CopyBitmapRect(source, rect, crop);
     return BitmapHandle(crop);
+}
+
+void KeepSnapshotPixels(win::HBITMAP snapshot) {
+    SnapshotPixels& kept = KeptSnapshot();
+    kept.bitmap = nullptr;
+    win::BITMAP info{};
+    // Palette snapshots are searched as palette images: those go the platform's way.
+    if (!snapshot || win::GetObjectA(snapshot, sizeof(info), &info) == 0 || info.bmBitsPixel <= 8)
+        return;
+    // The same size as the last snapshot reuses its memory: every row is read again anyway.
+    if ((kept.image.GetWidth() != info.bmWidth || kept.image.GetHeight() != info.bmHeight ||
+         !kept.image.GetBits(0)) &&
+        !kept.image.Create(info.bmWidth, info.bmHeight, 24, kImageTypeUnknown)) {
+        return;
+    }
+    kept.read.assign(static_cast<std::size_t>(info.bmHeight), false);
+    kept.bitmap = snapshot;
+}
+
+bool CropImageOfWindow(win::HWND window, Rect rect, DibImage& out) {
+    out.Destroy();
+    SnapshotPixels& kept = KeptSnapshot();
+    if (g_windowSnapshot && g_windowSnapshot == kept.bitmap && window != win::GetDesktopWindow() &&
+        HasArea(rect) && Inside(kept.image, rect) &&
+        ReadSnapshotRows(kept, rect.top, rect.bottom)) {
+        CopyImageRect(kept.image, rect, out);
+    } else if (const BitmapHandle crop = CropOfWindow(window, rect)) {
+        out.CreateFromHBITMAP(crop.get());
+    }
+    return out.GetBits(0) != nullptr;
 }

@@ -8,6 +8,8 @@
 #include "toolkit/geometry.h"
 #include "win/win.h"
 
+class DibImage;
+
 // The whole game window, taken once per tick; its pixel (0, 0) is the window's outer top-left
 // corner, so window-relative rectangles index it directly.
 extern win::HBITMAP g_windowSnapshot;
@@ -58,3 +60,10 @@ bool CaptureRect(win::HWND window, Rect rect, win::HBITMAP& out, bool outline);
 // owner, which is empty when there are no pixels.
 BitmapHandle CropOfWindow(win::HWND window, Rect rect);
 BitmapHandle CropOfBitmap(win::HBITMAP source, Rect rect);
+
+// CropOfWindow's pixels as an image in memory. Crops that lie inside the snapshot RecaptureWindow
+// took are copied straight from its pixels, read from the platform once per snapshot. False, and
+// no pixels, when there are none.
+bool CropImageOfWindow(win::HWND window, Rect rect, DibImage& out);
+// Reads a new snapshot's pixels once for CropImageOfWindow; RecaptureWindow calls it.
+void KeepSnapshotPixels(win::HBITMAP snapshot);

@@ -30,8 +30,8 @@ int CountColorPixels(win::HBITMAP image, win::COLORREF color, int tolerance) {
 }
 
 int CountColorInWindowRect(win::HWND window, win::COLORREF color, Rect rect, int tolerance) {
-    const BitmapHandle crop = CropOfWindow(window, rect);
-    return crop ? CountColorPixels(crop.get(), color, tolerance) : 0;
+    DibImage crop;
+    return CropImageOfWindow(window, rect, crop) ? CountColorInImage(crop, color, tolerance) : 0;
 }
 
 int CountColorInBitmapRect(win::HBITMAP image, win::COLORREF color, Rect rect, int tolerance) {
@@ -40,9 +40,10 @@ int CountColorInBitmapRect(win::HBITMAP image, win::COLORREF color, Rect rect, i
 }
 
 win::DWORD HashWindowRect(win::HWND window, Rect rect, bool outline) {
-    const BitmapHandle crop = CropOfWindow(window, rect);
+    DibImage crop;
+    CropImageOfWindow(window, rect, crop);
     win::DWORD hash = 0xFFFFFFFF;
-    if (crop) HashBitmap(crop.get(), hash);
+    HashImage(crop, hash);
     if (outline) {
         const ReleasedDC dc = ReleasedDC::OfWindow(window);
         if (dc) DrawOutline(dc.get(), rect, g_searchPen);

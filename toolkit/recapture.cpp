@@ -8,8 +8,13 @@ bool RecaptureWindow(win::HWND window, win::HBITMAP& snapshot) {
     if (snapshot != nullptr) win::DeleteObject(snapshot);
     snapshot = nullptr;
     // A stale snapshot would be read as the current screen: leave the slot empty instead.
-    if (!located) return false;
-    // The platform's exclusive corner read as inclusive: the extra column and row are expected.
-    const Rect screenRect{windowRect.left, windowRect.top, windowRect.right, windowRect.bottom};
-    return CaptureRect(win::GetDesktopWindow(), screenRect, snapshot, false);
+    bool captured = false;
+    if (located) {
+        // The platform's exclusive corner read as inclusive: the extra column and row are
+        // expected.
+        const Rect screenRect{windowRect.left, windowRect.top, windowRect.right, windowRect.bottom};
+        captured = CaptureRect(win::GetDesktopWindow(), screenRect, snapshot, false);
+    }
+    KeepSnapshotPixels(snapshot);
+    return captured;
 }

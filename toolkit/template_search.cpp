@@ -29,9 +29,12 @@ bool Match(win::HBITMAP image, win::HBITMAP templ, Point& point, std::optional<i
 
 bool FindInWindow(win::HWND window, win::HBITMAP templ, Point& point, Rect rect, bool outlineMatch,
                   bool outlineSearch, std::optional<int> percent) {
-    const BitmapHandle crop = CropOfWindow(window, rect);
+    DibImage crop;
+    DibImage pattern;
     Point found;
-    const bool ok = crop && Match(crop.get(), templ, found, percent);
+    const bool ok = CropImageOfWindow(window, rect, crop) && pattern.CreateFromHBITMAP(templ) &&
+                    SearchTemplateInImage(crop, pattern, g_matchTolerance,
+                                          percent ? Allowance(*percent, pattern) : 0, found);
     if (ok) point = {found.x + rect.left, found.y + rect.top};
     if (outlineMatch || outlineSearch) {
         const ReleasedDC dc = ReleasedDC::OfWindow(window);

@@ -24,6 +24,10 @@ int CopyDibToBitmap(const DibLayout& layout, const win::BYTE* bits, int start, i
     std::vector<win::COLORREF> colors(static_cast<std::size_t>(layout.width));
     for (int stored = first; stored < end; ++stored) {
         const win::BYTE* row = bits + (stored - start) * layout.stride;
+        if (CopyTrueColourRun(row, layout.bitsPerPixel, bitmap.Row(layout.PictureRow(stored)),
+                              bitmap.bitsPerPixel, layout.width)) {
+            continue;
+        }
         ReadRun(row, layout.bitsPerPixel, 0, layout.width, layout.palette, colors.data());
         bitmap.SetRun(0, layout.PictureRow(stored), layout.width, colors.data());
     }
@@ -37,6 +41,12 @@ int CopyBitmapToDib(const Bitmap& bitmap, const DibLayout& layout, int start, in
     std::vector<win::COLORREF> colors(static_cast<std::size_t>(layout.width));
     for (int stored = first; stored < end; ++stored) {
         win::BYTE* row = bits + (stored - start) * layout.stride;
+        if (CopyTrueColourRun(bitmap.Row(layout.PictureRow(stored)), bitmap.bitsPerPixel, row,
+                              layout.bitsPerPixel, layout.width)) {
+            const auto used = static_cast<std::size_t>(layout.width) * (layout.bitsPerPixel / 8);
+            std::memset(row + used, 0, static_cast<std::size_t>(layout.stride) - used);
+            continue;
+        }
         std::memset(row, 0, static_cast<std::size_t>(layout.stride));
         bitmap.GetRun(0, layout.PictureRow(stored), layout.width, colors.data());
         WriteRun(row, layout.bitsPerPixel, 0, layout.width, colors.data(), layout.palette);

@@ -1,5 +1,6 @@
 #include "gdi/pixel_format.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -153,11 +154,20 @@ void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
         return;
     }
     if (bitsPerPixel == 24) {
-        // A word from each pixel but the last, whose fourth byte may lie past the row.
+        // Four pixels from three words, then one at a time.
         const win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
-        for (int i = 0; i + 1 < count; ++i, p += 3)
-            out[i] = SwapRedAndBlue(LoadWord(p));
-        if (count > 0) out[count - 1] = win::RGB(p[2], p[1], p[0]);
+        int i = 0;
+        for (; i + 4 <= count; i += 4, p += 12) {
+            const std::uint32_t a = LoadWord(p);
+            const std::uint32_t b = LoadWord(p + 4);
+            const std::uint32_t c = LoadWord(p + 8);
+            out[i] = SwapRedAndBlue(a);
+            out[i + 1] = SwapRedAndBlue((a >> 24) | (b << 8));
+            out[i + 2] = SwapRedAndBlue((b >> 16) | (c << 16));
+            out[i + 3] = SwapRedAndBlue(c >> 8);
+        }
+        for (; i < count; ++i, p += 3)
+            out[i] = win::RGB(p[2], p[1], p[0]);
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -172,12 +182,20 @@ void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::CO
         return;
     }
     if (bitsPerPixel == 24) {
-        // A word for each pixel but the last: its fourth byte is the next pixel's first, which
-        // the next store writes again.
+        // Four pixels into three words, then one at a time.
         win::BYTE* p = row + static_cast<std::ptrdiff_t>(x0) * 3;
-        for (int i = 0; i + 1 < count; ++i, p += 3)
-            StoreWord(p, SwapRedAndBlue(colors[i]));
-        if (count > 0) WriteColor(p, 24, 0, colors[count - 1], palette);
+        int i = 0;
+        for (; i + 4 <= count; i += 4, p += 12) {
+            const std::uint32_t a = SwapRedAndBlue(colors[i]);
+            const std::uint32_t b = SwapRedAndBlue(colors[i + 1]);
+            const std::uint32_t c = SwapRedAndBlue(colors[i + 2]);
+            const std::uint32_t d = SwapRedAndBlue(colors[i + 3]);
+            StoreWord(p, a | (b << 24));
+            StoreWord(p + 4, (b >> 8) | (c << 16));
+            StoreWord(p + 8, (c >> 16) | (d << 8));
+        }
+        for (; i < count; ++i, p += 3)
+            WriteColor(p, 24, 0, colors[i], palette);
         return;
     }
     // Runs tend to repeat colours: look each one up once.
@@ -192,6 +210,36 @@ void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::CO
         }
         WriteIndex(row, bitsPerPixel, x0 + i, lastIndex);
     }
+}
+
+bool CopyTrueColourRun(const win::BYTE* from, int fromBits, win::BYTE* to, int toBits, int count) {
+    if ((fromBits != 24 && fromBits != 32) || (toBits != 24 && toBits != 32)) return false;
+    const auto pixels = static_cast<std::size_t>(std::max(count, 0));
+    if (pixels == 0) return true;
+    if (fromBits == 24 && toBits == 24) {
+        std::memcpy(to, from, 3 * pixels);
+    } else if (fromBits == 32 && toBits == 32) {
+        for (std::size_t i = 0; i < pixels; ++i)
+            StoreWord(to + 4 * i, LoadWord(from + 4 * i) & 0xFFFFFFu);
+    } else if (fromBits == 24) {
+        for (std::size_t i = 0; i < pixels; ++i, from += 3)
+            StoreWord(to + 4 * i, from[0] | (from[1] << 8) | (from[2] << 16));
+    } else {
+        // Four pixels into three words, then one at a time.
+        std::size_t i = 0;
+        for (; i + 4 <= pixels; i += 4, from += 16, to += 12) {
+            const std::uint32_t a = LoadWord(from) & 0xFFFFFFu;
+            const std::uint32_t b = LoadWord(from + 4) & 0xFFFFFFu;
+            const std::uint32_t c = LoadWord(from + 8) & 0xFFFFFFu;
+            const std::uint32_t d = LoadWord(from + 12) & 0xFFFFFFu;
+            StoreWord(to, a | (b << 24));
+            StoreWord(to + 4, (b >> 8) | (c << 16));
+            StoreWord(to + 8, (c >> 16) | (d << 8));
+        }
+        for (; i < pixels; ++i, from += 4, to += 3)
+            std::memcpy(to, from, 3);
+    }
+    return true;
 }
 
 }  // namespace desktop::detail

@@ -37,4 +37,9 @@ void ReadRun(const win::BYTE* row, int bitsPerPixel, int x0, int count,
 void WriteRun(win::BYTE* row, int bitsPerPixel, int x0, int count, const win::COLORREF* colors,
               std::span<const win::RGBQUAD> palette);
 
+// Copies count pixels between rows of the true-colour formats (24 and 32 bits) without a detour
+// through COLORREF; the fourth byte of a 32-bit pixel is written as 0. False, and nothing copied,
+// for any other pair of formats.
+bool CopyTrueColourRun(const win::BYTE* from, int fromBits, win::BYTE* to, int toBits, int count);
+
 }  // namespace desktop::detail

@@ -7,6 +7,7 @@
 
 namespace {
 
+using desktop::detail::CopyTrueColourRun;
 using desktop::detail::ReadColor;
 using desktop::detail::ReadRun;
 using desktop::detail::WriteColor;
@@ -44,6 +45,32 @@ TEST(PixelFormatTest, RunsConvertAsSinglePixelsDo) {
             }
         }
     }
+}
+
+// Copying between the true-colour formats gives what reading into COLORREF and writing back
+// gives, the fourth byte of a 32-bit pixel included; palette formats are left to that route.
+TEST(PixelFormatTest, TrueColourRunsCopyAsTheColourRouteDoes) {
+    const std::vector<win::RGBQUAD> noPalette;
+    for (int from : {24, 32}) {
+        for (int to : {24, 32}) {
+            for (int count = 0; count < 21; ++count) {
+                SCOPED_TRACE(testing::Message() << from << " to " << to << ", " << count);
+                std::vector<win::BYTE> source(static_cast<std::size_t>(count * from / 8));
+                for (std::size_t i = 0; i < source.size(); ++i)
+                    source[i] = static_cast<win::BYTE>(i * 53 + 7);
+                std::vector<win::BYTE> direct(static_cast<std::size_t>(count * to / 8), 0xCD);
+                std::vector<win::BYTE> throughColours = direct;
+                ASSERT_TRUE(CopyTrueColourRun(source.data(), from, direct.data(), to, count));
+                std::vector<win::COLORREF> colours(static_cast<std::size_t>(count));
+                ReadRun(source.data(), from, 0, count, noPalette, colours.data());
+                WriteRun(throughColours.data(), to, 0, count, colours.data(), noPalette);
+                ASSERT_EQ(direct, throughColours);
+            }
+        }
+    }
+    win::BYTE pixel[4] = {};
+    EXPECT_FALSE(CopyTrueColourRun(pixel, 8, pixel, 24, 1));
+    EXPECT_FALSE(CopyTrueColourRun(pixel, 32, pixel, 1, 1));
 }
 
 }  // namespace

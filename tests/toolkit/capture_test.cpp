@@ -132,6 +132,39 @@ TEST_F(Crop, CaptureRectCropsTheSnapshotOrCapturesTheScreen) {
     EXPECT_EQ(CountColorInWindowRect(window.handle(), kGrey, {30, 20, 39, 29}, 255), 100);
 }
 
+// Crops of the tick's snapshot read in memory hold what the bitmap crops hold: inside the
+// snapshot, across its edges, of the next tick's snapshot, and of a snapshot set from outside.
+TEST_F(Crop, ImageCropsHoldWhatBitmapCropsHold) {
+    PictureWindow window(100, 50, Pattern(40, 30));
+    auto same = [&](Rect rect) {
+        DibImage image;
+        const bool made = CropImageOfWindow(window.handle(), rect, image);
+        const BitmapHandle crop = CropOfWindow(window.handle(), rect);
+        ASSERT_EQ(made, static_cast<bool>(crop));
+        if (!made) return;
+        const Picture expected = PixelsOf(crop.get());
+        const BitmapHandle fromImage(image.MakeBitmap());
+        EXPECT_EQ(PixelsOf(fromImage.get()).pixels, expected.pixels);
+    };
+    const Rect rects[] = {{0, 0, 40, 30},   {5, 6, 14, 15},   {39, 29, 40, 30}, {-3, 4, 6, 8},
+                          {30, 25, 45, 35}, {50, 50, 60, 60}, {3, 3, 2, 9}};
+    {
+        const BitmapHandle snapshot = UseSnapshotOf(window.handle());
+        for (const Rect& rect : rects)
+            same(rect);
+    }
+    window.Show(Pattern(12, 7), 20, 10);
+    {
+        const BitmapHandle snapshot = UseSnapshotOf(window.handle());
+        for (const Rect& rect : rects)
+            same(rect);
+    }
+    const BitmapHandle drawn(BitmapOf(Pattern(41, 31)));
+    g_windowSnapshot = drawn.get();
+    for (const Rect& rect : rects)
+        same(rect);
+}
+
 TEST_F(Crop, FailedCapturesHandOverNoBitmap) {
     PictureWindow window(10, 10, Pattern(20, 20));
     const win::HWND gone = window.handle();

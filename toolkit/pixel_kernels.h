@@ -9,15 +9,50 @@
 #include "toolkit/pixel_match.h"
 #include "win/win.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // Pixels compared in one step of DifferingPixelBits.
 constexpr int kPixelsPerStep = 16;
 // Bit 3 * i for each pixel i of a step.
 constexpr std::uint64_t kStepPixelBits = 0x249249249249;
 
+#if defined(__SSE2__)
+// Bit k set where byte k at a and at b differ by at most the tolerance, given in every byte.
+inline int AgreeingByteBits(const win::BYTE* a, const win::BYTE* b, __m128i tolerance) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+    const __m128i distance = _mm_or_si128(_mm_subs_epu8(x, y), _mm_subs_epu8(y, x));
+    return _mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_subs_epu8(distance, tolerance), _mm_setzero_si128()));
+}
+
+inline __m128i ByteTolerance(int tolerance) {
+    return _mm_set1_epi8(static_cast<char>(tolerance < 255 ? tolerance : 255));
+}
+#endif
+
 // Bit 3 * i is set when pixel i of the 16 at `a` differs from pixel i of the 16 at `b` by more
 // than the tolerance in blue, green or red; all other bits are clear. Reads 48 bytes at each.
-std::uint64_t DifferingPixelBits(const win::BYTE* a, const win::BYTE* b, int tolerance);
+// Inline: the searches call it for every 16 positions.
 std::uint64_t DifferingPixelBitsPlain(const win::BYTE* a, const win::BYTE* b, int tolerance);
+inline std::uint64_t DifferingPixelBits(const win::BYTE* a, const win::BYTE* b, int tolerance) {
+#if defined(__SSE2__)
+    if (tolerance < 0) return kStepPixelBits;
+    const __m128i limit = ByteTolerance(tolerance);
+    std::uint64_t differingBytes = 0;
+    for (int k = 0; k < 3; ++k) {
+        const auto agreeing =
+            static_cast<std::uint64_t>(AgreeingByteBits(a + 16 * k, b + 16 * k, limit));
+        differingBytes |= (~agreeing & 0xFFFF) << (16 * k);
+    }
+    // A pixel differs when any of its three bytes does.
+    return (differingBytes | differingBytes >> 1 | differingBytes >> 2) & kStepPixelBits;
+#else
+    return DifferingPixelBitsPlain(a, b, tolerance);
+#endif
+}
 
 // True when each of the `count` bytes at `a` lies within the tolerance of the byte at `b`.
 bool BytesAgree(const win::BYTE* a, const win::BYTE* b, int count, int tolerance);

@@ -132,10 +132,12 @@ bool SearchExact(const DibImage& image, const DibImage& templ, int tolerance, Po
         const win::BYTE* secondRow = rows[y + second.y] + 3 * second.x;
         int x = FirstColumn(y, start);
         for (; x + kPixelsPerStep - 1 <= lastX; x += kPixelsPerStep) {
+            // The pixel far from the first is the likelier to fail on a plain background.
             std::uint64_t candidates =
-                ~(DifferingPixelBits(firstRow + 3 * x, first.step.data(), tolerance) |
-                  DifferingPixelBits(secondRow + 3 * x, second.step.data(), tolerance)) &
+                ~DifferingPixelBits(secondRow + 3 * x, second.step.data(), tolerance) &
                 kStepPixelBits;
+            if (candidates != 0)
+                candidates &= ~DifferingPixelBits(firstRow + 3 * x, first.step.data(), tolerance);
             for (; candidates != 0; candidates &= candidates - 1) {
                 const int candidate = x + std::countr_zero(candidates) / 3;
                 if (wholeAt(candidate, y)) return found(candidate, y);

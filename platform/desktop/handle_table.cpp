@@ -107,6 +107,7 @@ LiveCounts HandleTable::Live() const {
                 ++counts.fonts;
                 break;
             case Kind::Thread:
+            case Kind::Menu:
             case Kind::Other:
                 ++counts.others;
                 break;

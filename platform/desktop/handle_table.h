@@ -12,7 +12,7 @@
 
 namespace desktop::detail {
 
-enum class Kind : std::uint8_t { Window = 1, Dc, Bitmap, Pen, Brush, Font, Thread, Other };
+enum class Kind : std::uint8_t { Window = 1, Dc, Bitmap, Pen, Brush, Font, Thread, Menu, Other };
 
 struct Object {
     virtual ~Object() = default;

@@ -15,6 +15,8 @@ struct ShellRecords {
     std::vector<Sound> sounds;
     std::vector<FileChooserCall> fileChoosers;
     std::function<FileChooserAnswer(const FileChooserCall&)> fileChooserResponder;
+    std::vector<PopupMenuCall> popupMenus;
+    std::function<PopupMenuAnswer(const PopupMenuCall&)> popupMenuResponder;
 };
 
 }  // namespace desktop::detail

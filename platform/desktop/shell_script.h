@@ -63,4 +63,41 @@ std::vector<FileChooserCall> FileChoosers();
 // Without a responder the chooser is cancelled at once.
 void SetFileChooserResponder(std::function<FileChooserAnswer(const FileChooserCall&)> responder);
 
+// Menu resources by numeric id, as LoadMenuA serves them. Registrations survive Reset.
+struct MenuTemplateItem {
+    enum Kind { Command, Separator, Popup } kind = Separator;
+    std::string text;
+    win::UINT id = 0;
+    std::vector<MenuTemplateItem> items;  // a popup's
+};
+MenuTemplateItem MenuCommand(std::string text, win::UINT id);
+MenuTemplateItem MenuSeparator();
+MenuTemplateItem MenuPopup(std::string text, std::vector<MenuTemplateItem> items);
+void RegisterMenu(int id, std::vector<MenuTemplateItem> items);
+
+// A popup menu as it was shown: its items, the point and alignment asked for, and where it was
+// placed on the screen (moved inside the screen when it would stick out).
+struct PopupMenuCall {
+    win::HWND owner = nullptr;
+    win::HMENU menu = nullptr;
+    std::vector<MenuTemplateItem> items;
+    win::POINT at;
+    win::UINT flags = 0;
+    win::RECT placed;
+};
+// The command chosen (0 dismisses the menu), after afterMs of desktop time. A command that the
+// menu does not hold dismisses it too.
+struct PopupMenuAnswer {
+    PopupMenuAnswer(win::UINT command = 0, win::DWORD afterMs = 0)
+        : command(command), afterMs(afterMs) {}
+    win::UINT command;
+    win::DWORD afterMs;
+};
+std::vector<PopupMenuCall> PopupMenus();
+// Without a responder every popup menu is dismissed at once.
+void SetPopupMenuResponder(std::function<PopupMenuAnswer(const PopupMenuCall&)> responder);
+// A person's choice from a window's menu bar: posts WM_COMMAND with the id to the window. False
+// when the window has no menu bar holding that command.
+bool ChooseMenuCommand(win::HWND window, win::UINT id);
+
 }  // namespace desktop

@@ -36,6 +36,7 @@ struct Window : Object {
     win::LONG_PTR id = 0;
     win::HINSTANCE instance = nullptr;
     win::HBRUSH background = nullptr;
+    win::HMENU menu = nullptr;  // the menu bar of a top-level window
     std::thread::id thread;
     win::RECT update{};  // client coordinates; empty when valid
     bool updateErase = false;

@@ -12,6 +12,7 @@ namespace {
 constexpr win::COLORREF kFrameColor = win::RGB(172, 172, 172);
 constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
 constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
+constexpr win::COLORREF kMenuBarColor = win::RGB(240, 240, 240);
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
@@ -22,7 +23,7 @@ void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
 
 }  // namespace
 
-FrameInsets InsetsFor(win::DWORD style) {
+FrameInsets InsetsFor(win::DWORD style, bool menuBar) {
     FrameInsets insets;
     int border = 0;
     if (style & win::WS_THICKFRAME)
@@ -31,11 +32,12 @@ FrameInsets InsetsFor(win::DWORD style) {
         border = win::kThinBorderWidth;
     insets.left = insets.top = insets.right = insets.bottom = border;
     if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += win::kCaptionHeight;
+    if (menuBar && !(style & win::WS_CHILD)) insets.top += win::kMenuBarHeight;
     return insets;
 }
 
 win::RECT ClientInWindow(const Window& window) {
-    FrameInsets insets = InsetsFor(window.style);
+    FrameInsets insets = InsetsFor(window.style, window.menu != nullptr);
     int width = Width(window.rect);
     int height = Height(window.rect);
     win::RECT client{insets.left, insets.top, std::max(insets.left, width - insets.right),
@@ -64,7 +66,7 @@ void RebuildSurface(Window& window, win::COLORREF fill) {
 }
 
 void PaintFrame(Window& window) {
-    FrameInsets insets = InsetsFor(window.style);
+    FrameInsets insets = InsetsFor(window.style, window.menu != nullptr);
     Bitmap& surface = window.surface;
     int w = surface.width;
     int h = surface.height;
@@ -81,6 +83,11 @@ void PaintFrame(Window& window) {
     if ((window.style & win::WS_CAPTION) == win::WS_CAPTION) {
         int border = insets.left;
         Fill(surface, {border, border, w - border, border + win::kCaptionHeight}, kCaptionColor);
+    }
+    if (window.menu && !window.Child()) {
+        int bottom = insets.top;
+        Fill(surface, {insets.left, bottom - win::kMenuBarHeight, w - insets.right, bottom},
+             kMenuBarColor);
     }
 }
 

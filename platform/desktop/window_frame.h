@@ -12,7 +12,7 @@ struct FrameInsets {
     int bottom = 0;
 };
 
-FrameInsets InsetsFor(win::DWORD style);
+FrameInsets InsetsFor(win::DWORD style, bool menuBar = false);
 // The client area in the window's own coordinates (origin at the outer top-left).
 win::RECT ClientInWindow(const Window& window);
 // Makes a new surface of the window's outer size, keeping the old pixels where they overlap and

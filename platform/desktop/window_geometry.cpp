@@ -105,9 +105,9 @@ BOOL ScreenToClient(HWND window, POINT* point) {
     return MoveByClientOrigin(window, point, -1);
 }
 
-BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL, DWORD) {
+BOOL AdjustWindowRectEx(RECT* rect, DWORD style, BOOL menu, DWORD) {
     if (!rect) return FALSE;
-    desktop::detail::FrameInsets insets = desktop::detail::InsetsFor(style);
+    desktop::detail::FrameInsets insets = desktop::detail::InsetsFor(style, menu != FALSE);
     rect->left -= insets.left;
     rect->top -= insets.top;
     rect->right += insets.right;

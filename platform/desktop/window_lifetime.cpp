@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "desktop/activation.h"
+#include "desktop/menu.h"
 #include "desktop/message_queue.h"
 #include "desktop/rect_math.h"
 #include "desktop/state.h"
@@ -74,6 +75,9 @@ void Forget(State& state, win::HWND handle, Notices& notices) {
     if (state.capture == handle) state.capture = nullptr;
     if (state.focus == handle) state.focus = nullptr;
     ActivateNextIfForeground(state, handle, notices);
+    // A window's menu bar goes with it, as on the platform.
+    if (const Window* window = FindWindowObject(state, handle); window && window->menu)
+        DestroyMenuTree(state, window->menu);
     state.handles.Remove(handle);
 }
 

@@ -78,6 +78,7 @@ constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr int kBorderWidth = 4;     // WS_THICKFRAME, on every side
 constexpr int kThinBorderWidth = 1; // WS_BORDER or WS_DLGFRAME without a thick frame
 constexpr int kCaptionHeight = 23;  // WS_CAPTION, above the client area
+constexpr int kMenuBarHeight = 19;  // a menu bar, below the caption
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 

@@ -3,6 +3,7 @@
 
 #include "win/gdi.h"
 #include "win/kernel.h"
+#include "win/menu.h"
 #include "win/profile.h"
 #include "win/shell.h"
 #include "win/types.h"

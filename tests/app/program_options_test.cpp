@@ -1,0 +1,150 @@
+#include "app/program_options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/settings.h"
+#include "desktop/desktop.h"
+#include "screen/program_state.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+bool operator==(const ProgramOptionValues& a, const ProgramOptionValues& b) {
+    return a.alwaysOnTop == b.alwaysOnTop && a.alwaysHint == b.alwaysHint &&
+           a.minimizeToTray == b.minimizeToTray && a.alwaysPlayAgain == b.alwaysPlayAgain &&
+           a.playSoundOnStart == b.playSoundOnStart && a.soundFile == b.soundFile &&
+           a.playSpeed == b.playSpeed && a.playTime == b.playTime;
+}
+
+// Values unlike any a test saves.
+ProgramOptionValues Scrambled() {
+    ProgramOptionValues values = DefaultOptions();
+    values.alwaysOnTop = false;
+    values.soundFile = "x.wav";
+    values.playSpeed = 9;
+    values.playTime = 3;
+    return values;
+}
+
+class ProgramOptions : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        ApplyOptions(DefaultOptions());
+    }
+    void TearDown() override { desktop::SetModulePath(""); }
+
+    TempDir dir_;
+};
+
+TEST_F(ProgramOptions, EverySettingRoundTripsThroughTheSettingsFile) {
+    const ProgramOptionValues choices[] = {
+        {.alwaysOnTop = false,
+         .alwaysHint = false,
+         .minimizeToTray = true,
+         .alwaysPlayAgain = true,
+         .playSoundOnStart = true,
+         .soundFile = "C:\\sounds\\ding.wav",
+         .playSpeed = 10,
+         .playTime = 0},
+        {.alwaysOnTop = true,
+         .alwaysHint = true,
+         .minimizeToTray = false,
+         .alwaysPlayAgain = false,
+         .playSoundOnStart = false,
+         .soundFile = "",
+         .playSpeed = 1,
+         .playTime = 6},
+        DefaultOptions(),
+    };
+    for (const ProgramOptionValues& chosen : choices) {
+        ASSERT_TRUE(SaveOptions(chosen));
+        ApplyOptions(Scrambled());
+        LoadSettings();
+        EXPECT_TRUE(OptionsFromSettings() == chosen) << chosen.soundFile;
+    }
+    // A first OK creates the file with all eight keys.
+    const std::string ini = *dir_.Read("Wenmark.ini");
+    for (const char* key :
+         {"PlaySpeed:=2", "AlwaysHint:=1", "MinimizeToTray:=0", "AlwaysOnTop:=1",
+          "AlwaysPlayAgain:=1", "PlayTime:=6", "PlaySoundOnStart2:=0", "SoundFile:=Wenmark.wav"})
+        EXPECT_NE(ini.find(key), std::string::npos) << key;
+}
+
+TEST_F(ProgramOptions, OutOfRangeSettingsAreShownAsThePartSays) {
+    g_playSpeed = 12;
+    EXPECT_EQ(OptionsFromSettings().playSpeed, 2);
+    EXPECT_EQ(g_playSpeed, 2);
+    g_playSpeed = 10;
+    EXPECT_EQ(OptionsFromSettings().playSpeed, 10);
+    for (const int playTime : {-1, 7, 1000}) {
+        g_playTime = playTime;
+        EXPECT_EQ(OptionsFromSettings().playTime, -1) << playTime;
+    }
+    // No selection is written as the list's -1; reading it back forces always-play-again on.
+    ProgramOptionValues values = OptionsFromSettings();
+    values.alwaysPlayAgain = false;
+    ASSERT_TRUE(SaveOptions(values));
+    LoadSettings();
+    EXPECT_EQ(g_playTime, -1);
+    EXPECT_TRUE(g_alwaysPlayAgain);
+}
+
+TEST_F(ProgramOptions, NeverStopAndAlwaysPlayAgainInterlock) {
+    ProgramOptionValues values = DefaultOptions();
+    ChoosePlayTime(values, 2);
+    EXPECT_TRUE(values.alwaysPlayAgain);
+    EXPECT_EQ(values.playTime, 2);
+
+    SetAlwaysPlayAgain(values, false);
+    EXPECT_EQ(values.playTime, 6);
+    EXPECT_FALSE(PlayTimeEnabled(values));
+    SetAlwaysPlayAgain(values, true);
+    EXPECT_EQ(values.playTime, 6);
+    EXPECT_TRUE(PlayTimeEnabled(values));
+
+    // Ticking an already ticked box changes no selection.
+    ChoosePlayTime(values, 4);
+    SetAlwaysPlayAgain(values, true);
+    EXPECT_EQ(values.playTime, 4);
+
+    values.alwaysPlayAgain = false;
+    ChoosePlayTime(values, 3);
+    EXPECT_TRUE(values.alwaysPlayAgain);
+
+    EXPECT_FALSE(SoundFileEnabled(DefaultOptions()));
+    EXPECT_EQ(PlaySpeedCaption(2), "Play Speed        2  ");
+}
+
+TEST_F(ProgramOptions, DefaultsTouchNeitherTheFileNorTheGlobals) {
+    ApplyOptions(Scrambled());
+    const ProgramOptionValues before = OptionsFromSettings();
+    EXPECT_TRUE(DefaultOptions() == (ProgramOptionValues{.alwaysOnTop = true,
+                                                         .alwaysHint = true,
+                                                         .minimizeToTray = false,
+                                                         .alwaysPlayAgain = true,
+                                                         .playSoundOnStart = false,
+                                                         .soundFile = "Wenmark.wav",
+                                                         .playSpeed = 2,
+                                                         .playTime = 6}));
+    EXPECT_TRUE(OptionsFromSettings() == before);
+    EXPECT_FALSE(std::filesystem::exists(dir_.File("Wenmark.ini")));
+}
+
+TEST_F(ProgramOptions, AFileThatCannotBeWrittenReportsAndTheValuesStillApply) {
+    desktop::SetModulePath(dir_.File("missing/Tandry.exe"));
+    ProgramOptionValues values = DefaultOptions();
+    values.playSpeed = 7;
+    ChoosePlayTime(values, 1);
+    values.alwaysPlayAgain = false;  // as a file read back would not keep it
+    EXPECT_FALSE(SaveOptions(values));
+    ApplyOptions(values);
+    EXPECT_EQ(g_playSpeed, 7);
+    EXPECT_EQ(g_playTime, 1);
+    EXPECT_TRUE(g_alwaysPlayAgain);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// The companion's tray icon: what it shows, hiding the dialog into the tray and back, and what a
+// mouse message on the icon asks for.
+#pragma once
+
+#include "win/win.h"
+
+inline constexpr win::UINT kTrayNotifyMessage = 0x419;
+inline constexpr win::UINT kTrayIconId = 1;
+inline constexpr int kTrayMenu = 137;
+
+// The record of the dialog's icon: callback message, icon and tip.
+win::NOTIFYICONDATAA MakeTrayIcon(win::HWND dialog, win::HICON icon);
+
+// Adds the icon first and hides the dialog only when the icon is there: a dialog without a tray
+// icon stays minimised on the task bar, where the user can reach it. False when the icon could
+// not be added.
+bool HideToTray(win::HWND dialog, win::NOTIFYICONDATAA& icon);
+// Removing an icon that is not there is harmless.
+void RemoveTrayIcon(win::NOTIFYICONDATAA& icon);
+
+enum class TrayRequest { kNone, kRestore, kMenu };
+// A double click restores, a right button press or the context-menu key opens the menu; any
+// other message, or another icon, asks for nothing.
+TrayRequest TrayRequestFor(win::WPARAM iconId, win::LPARAM mouseMessage);

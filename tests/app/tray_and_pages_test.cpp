@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "app/tray_icon.h"
+#include "app/web_pages.h"
+#include "desktop/desktop.h"
+#include "desktop/shell_script.h"
+
+namespace {
+
+class TrayAndPages : public testing::Test {
+  protected:
+    void SetUp() override {
+        desktop::Reset();
+        win::WNDCLASSA windowClass;
+        windowClass.lpfnWndProc = &win::DefWindowProcA;
+        windowClass.lpszClassName = "FaceTestDialog";
+        win::RegisterClassA(&windowClass);
+        dialog_ = win::CreateWindowExA(0, "FaceTestDialog", "Quorle Tandry",
+                                       win::WS_CAPTION | win::WS_SYSMENU | win::WS_VISIBLE, 50, 60,
+                                       233, 350, nullptr, nullptr, nullptr, nullptr);
+        icon_ = MakeTrayIcon(dialog_, nullptr);
+    }
+    void TearDown() override { win::DestroyWindow(dialog_); }
+
+    win::HWND dialog_ = nullptr;
+    win::NOTIFYICONDATAA icon_;
+};
+
+TEST_F(TrayAndPages, TheIconRecordNamesTheDialogItsMessageAndTip) {
+    EXPECT_EQ(icon_.cbSize, 508u);
+    EXPECT_EQ(icon_.hWnd, dialog_);
+    EXPECT_EQ(icon_.uID, 1u);
+    EXPECT_EQ(icon_.uCallbackMessage, 0x419u);
+    EXPECT_EQ(icon_.uFlags, 7u);
+    EXPECT_STREQ(icon_.szTip, "Quorle Tandry");
+}
+
+TEST_F(TrayAndPages, HidingAddsTheIconFirstAndHidesOnlyWhenItIsThere) {
+    win::ShowWindow(dialog_, win::SW_MINIMIZE);
+    desktop::SetTrayAddFails(true);
+    EXPECT_FALSE(HideToTray(dialog_, icon_));
+    EXPECT_TRUE(win::IsWindowVisible(dialog_));
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+
+    desktop::SetTrayAddFails(false);
+    ASSERT_TRUE(HideToTray(dialog_, icon_));
+    EXPECT_FALSE(win::IsWindowVisible(dialog_));
+    ASSERT_EQ(desktop::TrayIcons().size(), 1u);
+    EXPECT_EQ(desktop::TrayIcons()[0].tip, "Quorle Tandry");
+
+    RemoveTrayIcon(icon_);
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+    RemoveTrayIcon(icon_);  // an icon that is not there
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+}
+
+TEST_F(TrayAndPages, OnlyADoubleClickOrARightPressOnOurIconAsksForSomething) {
+    struct Case {
+        win::WPARAM id;
+        win::UINT message;
+        TrayRequest request;
+    };
+    for (const Case& c :
+         {Case{1, win::WM_LBUTTONDBLCLK, TrayRequest::kRestore},
+          Case{1, win::WM_RBUTTONDOWN, TrayRequest::kMenu}, Case{1, 0x7B, TrayRequest::kMenu},
+          Case{1, win::WM_LBUTTONDOWN, TrayRequest::kNone},
+          Case{1, win::WM_LBUTTONUP, TrayRequest::kNone},
+          Case{1, win::WM_RBUTTONUP, TrayRequest::kNone},
+          Case{2, win::WM_LBUTTONDBLCLK, TrayRequest::kNone},
+          Case{2, win::WM_RBUTTONDOWN, TrayRequest::kNone}})
+        EXPECT_EQ(TrayRequestFor(c.id, c.message), c.request) << c.id << " " << c.message;
+}
+
+TEST_F(TrayAndPages, EveryPageCommandOpensItsAddress) {
+    const std::pair<win::UINT, const char*> expected[] = {
+        {32778, "http://www.dozo.com/games/quorless"},
+        {32779, "http://www.dozo.com/games/quack?tab=teens"},
+        {32782, "http://www.dozo.com/games/quack?tab=20s"},
+        {32783, "http://www.dozo.com/games/quack?tab=30s"},
+        {32784, "http://www.dozo.com/games/quack?tab=40s"},
+        {32785, "http://www.dozo.com/games/quack?tab=50"},
+    };
+    for (const auto& [command, address] : expected) {
+        ASSERT_TRUE(OpenGamePage(command));
+        const desktop::ShellOpen opened = desktop::ShellOpens().back();
+        EXPECT_EQ(opened.file, address);
+        EXPECT_EQ(opened.verb, "open");
+        EXPECT_EQ(opened.owner, nullptr);
+        EXPECT_EQ(opened.show, win::SW_SHOW);
+    }
+    EXPECT_FALSE(OpenGamePage(32780));
+    EXPECT_EQ(desktop::ShellOpens().size(), 6u);
+}
+
+}  // namespace

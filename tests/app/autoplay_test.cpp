@@ -1,0 +1,180 @@
+// Auto-play end to end: whole games of the simulated game played unattended, the tallies, and
+// every way auto-play ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "companion_fixture.h"
+
+namespace {
+
+// What the game drew on the end screens that count: the first of each run of end screens.
+struct GameCount {
+    int games = 0;
+    int hiScore = 0;
+    int tokens = 0;
+    bool onEndScreen = false;
+    int scene = -1;
+
+    void Watch(const sim::Game& game) {
+        if (game.SceneIndex() == scene) return;
+        scene = game.SceneIndex();
+        const bool end = game.Button(14) || game.Button(19);
+        if (end && !onEndScreen) {
+            ++games;
+            hiScore = std::max(hiScore, game.Score());
+            tokens += game.Tokens();
+        }
+        onEndScreen = end;
+    }
+};
+
+class AutoPlayTest : public CompanionTest {
+  protected:
+    // Starts the companion on the endless game and waits until it monitors the game.
+    sim::Browser& StartOnGame() {
+        StartCompanion();
+        sim::Browser& browser = ShowGame(sim::Game::DefaultFlow());
+        EXPECT_TRUE(
+            RunUntil([&] { return view_.texts[kActivitySlot] == "Monitoring game..."; }, 10'000));
+        return browser;
+    }
+    // Runs while watching the game, until the condition holds or the time is up.
+    template <class Condition>
+    bool PlayUntil(Condition done, win::DWORD limit) {
+        return RunUntil(
+            [&] {
+                count_.Watch(browser_->GetGame());
+                return done();
+            },
+            limit);
+    }
+
+    GameCount count_;
+};
+
+TEST_F(AutoPlayTest, PlaysWholeGamesAndCountsWhatTheGameDrew) {
+    sim::Browser& browser = StartOnGame();
+    const win::POINT before = [] {
+        win::POINT p;
+        win::GetCursorPos(&p);
+        return p;
+    }();
+    steps_->OnAutoPlay();
+    ASSERT_TRUE(g_autoPlay);
+    EXPECT_EQ(view_.faces, std::vector<bool>{true});
+    win::POINT after;
+    win::GetCursorPos(&after);
+    EXPECT_EQ(after.y, before.y - 25);
+
+    ASSERT_TRUE(PlayUntil([&] { return browser.GetGame().Round() == 2; }, 200'000));
+    EXPECT_TRUE(g_autoPlay);
+    EXPECT_EQ(count_.games, 2);
+    EXPECT_EQ(view_.texts[kGamesSlot], "Games: " + std::to_string(count_.games));
+    EXPECT_EQ(view_.texts[kHiScoreSlot], "HiScore: " + std::to_string(count_.hiScore));
+    EXPECT_EQ(view_.texts[kTokensSlot], "Tokens: " + std::to_string(count_.tokens));
+    // Between screens the monitor may be looking for the game again.
+    EXPECT_NE(std::find(view_.activity.begin(), view_.activity.end(), "Playing..."),
+              view_.activity.end());
+    // The clock shows from the first minute after start-up on, counting from auto-play's start.
+    EXPECT_FALSE(view_.texts[kElapsedSlot].empty());
+
+    steps_->OnAutoPlay();
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_EQ(view_.faces, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AutoPlayTest, ThePlayTimeLimitStopsAtTheNextEndScreen) {
+    g_playTime = 0;  // one hour
+    g_alwaysPlayAgain = false;
+    sim::Browser& browser = StartOnGame();
+    steps_->OnAutoPlay();
+    EXPECT_TRUE(g_alwaysPlayAgain);
+    RunFor(2000);
+    // The hour passes at once; the game goes on to its end screen.
+    desktop::AdvanceTime(3'600'000);
+    RunFor(100);
+    EXPECT_FALSE(g_alwaysPlayAgain);
+    EXPECT_TRUE(g_autoPlay);
+    ASSERT_TRUE(PlayUntil([] { return !g_autoPlay; }, 200'000));
+    EXPECT_TRUE(browser.GetGame().Button(14) || browser.GetGame().Button(19));
+    EXPECT_EQ(browser.GetGame().Round(), 0);
+    // Switching off with a limit chosen sets always-play-again again.
+    EXPECT_TRUE(g_alwaysPlayAgain);
+}
+
+TEST_F(AutoPlayTest, TheUserHoldingTheButtonStillTakesOver) {
+    StartOnGame();
+    steps_->OnAutoPlay();
+    RunFor(1500);
+    desktop::MoveUserCursor(400, 900);
+    desktop::HoldUserKey(win::VK_LBUTTON, true);
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 5000));
+    desktop::HoldUserKey(win::VK_LBUTTON, false);
+}
+
+TEST_F(AutoPlayTest, HoldingTheButtonOverAutoPlayDoesNotStopIt) {
+    StartOnGame();
+    steps_->OnAutoPlay();
+    RunFor(1500);
+    win::RECT button;
+    win::GetWindowRect(win::GetDlgItem(dialog_->handle(), kAutoPlayButton), &button);
+    desktop::MoveUserCursor(button.left + 5, button.top + 5);
+    desktop::HoldUserKey(win::VK_LBUTTON, true);
+    RunFor(6000);
+    EXPECT_TRUE(g_autoPlay);
+    desktop::HoldUserKey(win::VK_LBUTTON, false);
+}
+
+TEST_F(AutoPlayTest, AClosedBrowserStopsAutoPlay) {
+    StartOnGame();
+    steps_->OnAutoPlay();
+    RunFor(1500);
+    browser_.reset();
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 3000));
+    EXPECT_EQ(view_.faces.back(), false);
+    RunFor(1000);
+    EXPECT_EQ(view_.texts[kActivitySlot], "Game Not Found");
+}
+
+TEST_F(AutoPlayTest, PlayHintPlaysOneHintAndStops) {
+    sim::Browser& browser = StartOnGame();
+    browser.GetGame().GoTo(3);  // hidden objects
+    browser.Refresh();
+    ASSERT_EQ(browser.GetGame().State(), 11);
+    ASSERT_TRUE(RunUntil([&] { return steps_->Screen().IsReady() && g_screenState == 11; }, 5000));
+    win::POINT before;
+    win::GetCursorPos(&before);
+    steps_->OnPlayHint();
+    ASSERT_TRUE(g_autoPlay);
+    EXPECT_TRUE(g_playHintOnce);
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 10'000));
+    EXPECT_FALSE(g_playHintOnce);
+    EXPECT_EQ(browser.GetGame().FoundCount(), 1);
+    EXPECT_EQ(browser.GetGame().SceneIndex(), 3);
+}
+
+// A Play Hint whose switch-on fails leaves no one-shot behind to cut the next AutoPlay short.
+TEST_F(AutoPlayTest, AFailedPlayHintLeavesNoOneShot) {
+    sim::Browser& browser = StartOnGame();
+    ASSERT_TRUE(steps_->Screen().IsReady());
+    win::ShowWindow(browser.Window(), win::SW_HIDE);
+    steps_->OnPlayHint();
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(g_playHintOnce);
+    EXPECT_TRUE(view_.faces.empty());
+}
+
+TEST_F(AutoPlayTest, ButtonsDoNothingWhileTheGameIsNotLocated) {
+    StartCompanion();
+    RunFor(1000);
+    steps_->OnAutoPlay();
+    steps_->OnPlayHint();
+    steps_->OnShowHint();
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_FALSE(g_playHintOnce);
+    EXPECT_TRUE(view_.faces.empty());
+    EXPECT_TRUE(view_.marks.empty());
+}
+
+}  // namespace

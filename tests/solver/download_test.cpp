@@ -147,14 +147,16 @@ TEST(DownloadCancel, EndsAStalledTransferWithinASecond) {
     options.lowSpeedTime = 60s;
     std::atomic<bool> cancel{false};
     std::chrono::steady_clock::time_point cancelled;
+    bool requested = false;
     std::thread user([&] {
-        server.WaitForRequest("/file");
+        requested = server.WaitForRequest("/file");
         cancelled = std::chrono::steady_clock::now();
         cancel = true;
     });
 
     EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("file"), 64, options, cancel));
     user.join();
+    EXPECT_TRUE(requested);
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 1s);
 }
 

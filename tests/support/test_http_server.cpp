@@ -152,9 +152,9 @@ int TestHttpServer::Requests(const std::string& path) const {
     return found == requests_.end() ? 0 : found->second;
 }
 
-void TestHttpServer::WaitForRequest(const std::string& path) const {
+bool TestHttpServer::WaitForRequest(const std::string& path, std::chrono::seconds limit) const {
     std::unique_lock lock(mutex_);
-    requestArrived_.wait(lock, [&] { return requests_.count(path) > 0; });
+    return requestArrived_.wait_for(lock, limit, [&] { return requests_.count(path) > 0; });
 }
 
 void TestHttpServer::AcceptLoop() {

@@ -3,6 +3,7 @@
 // the requests per path.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -48,8 +49,9 @@ class TestHttpServer {
     // "http://127.0.0.1:port" or "https://..."
     std::string Url() const;
     int Requests(const std::string& path) const;
-    // Blocks until a request for path has come in.
-    void WaitForRequest(const std::string& path) const;
+    // Blocks until a request for path has come in; false when none came within the limit.
+    bool WaitForRequest(const std::string& path,
+                        std::chrono::seconds limit = std::chrono::seconds(10)) const;
 
   private:
     struct TlsContext;

@@ -75,7 +75,7 @@ TEST_F(DataRefreshWorkerTest, ClosingCancelsAStalledDownloadAtOnce) {
     job_.download.totalTimeout = 60s;
     job_.download.lowSpeedTime = 60s;
     ASSERT_TRUE(worker_.Start(job_));
-    server_.WaitForRequest(kVersionPath);
+    ASSERT_TRUE(server_.WaitForRequest(kVersionPath));
 
     const auto closing = std::chrono::steady_clock::now();
     worker_.Stop();

@@ -60,22 +60,10 @@ std::vector<win::RECT> Uncovered(const win::RECT& rect, const std::vector<win::R
     return parts;
 }
 
-void Paint(const State& state, const Window& window, const win::RECT& part, const win::RECT& area,
-           win::COLORREF* out, std::size_t stride) {
-    const win::RECT outer = OuterOnScreen(state, window);
-    for (int y = part.top; y < part.bottom; ++y) {
-        window.surface.GetRun(
-            part.left - outer.left, y - outer.top, Width(part),
-            out + static_cast<std::size_t>(y - area.top) * stride + (part.left - area.left));
-    }
-}
-
-}  // namespace
-
-// Front to back, each window paints only what no window in front of it covers, so every pixel
-// is converted once.
-void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out,
-                 std::size_t stride) {
+// Calls paint(window, part) for the part of every window that shows in the area, front to back:
+// each window only where no window in front of it covers, so every pixel is painted once.
+template <typename PaintPart>
+void ForEachShownPart(const State& state, const win::RECT& area, PaintPart paint) {
     if (IsEmpty(area)) return;
     const std::vector<const Window*> order = PaintingOrder(state);
     std::vector<win::RECT> covered;
@@ -83,10 +71,48 @@ void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out,
         const win::RECT painted = PaintedArea(state, **window, area);
         if (IsEmpty(painted)) continue;
         for (const win::RECT& part : Uncovered(painted, covered))
-            Paint(state, **window, part, area, out, stride);
+            paint(**window, part);
         if (Contains(painted, area)) return;
         covered.push_back(painted);
     }
+}
+
+}  // namespace
+
+void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out,
+                 std::size_t stride) {
+    ForEachShownPart(state, area, [&](const Window& window, const win::RECT& part) {
+        const win::RECT outer = OuterOnScreen(state, window);
+        for (int y = part.top; y < part.bottom; ++y) {
+            window.surface.GetRun(
+                part.left - outer.left, y - outer.top, Width(part),
+                out + static_cast<std::size_t>(y - area.top) * stride + (part.left - area.left));
+        }
+    });
+}
+
+void ComposeIntoBitmap(const State& state, const win::RECT& area, Bitmap& target, int x, int y) {
+    std::vector<win::COLORREF> run;
+    ForEachShownPart(state, area, [&](const Window& window, const win::RECT& part) {
+        const win::RECT outer = OuterOnScreen(state, window);
+        const Bitmap& surface = window.surface;
+        const int targetX = x + part.left - area.left;
+        for (int row = part.top; row < part.bottom; ++row) {
+            const int targetY = y + row - area.top;
+            const win::BYTE* from =
+                surface.Row(row - outer.top) +
+                static_cast<std::ptrdiff_t>(part.left - outer.left) * (surface.bitsPerPixel / 8);
+            win::BYTE* to = target.Row(targetY) +
+                            static_cast<std::ptrdiff_t>(targetX) * (target.bitsPerPixel / 8);
+            if (CopyTrueColourRun(from, surface.bitsPerPixel, to, target.bitsPerPixel,
+                                  Width(part))) {
+                continue;
+            }
+            run.resize(static_cast<std::size_t>(Width(part)));
+            surface.GetRun(part.left - outer.left, row - outer.top, Width(part), run.data());
+            target.SetRun(targetX, targetY, Width(part), run.data());
+        }
+    });
 }
 
 std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area) {

@@ -44,6 +44,22 @@ win::COLORREF Convert(win::COLORREF source, bool sourceMono, const Dc& sourceDc,
     return source;
 }
 
+// A same-size copy from a window or the screen into a memory DC, which never shares pixels with
+// the source: straight from the windows' surfaces into the bitmap. False when it does not apply.
+bool CopiedFromScreen(const State& state, const Dc& destDc, const DrawTarget& target, int x, int y,
+                      int width, int height, const Dc& srcDc, int srcX, int srcY, int srcWidth,
+                      int srcHeight, win::DWORD rop) {
+    if (rop != win::SRCCOPY || destDc.type != Dc::Type::Memory || srcWidth != width ||
+        srcHeight != height || width == 0 || height == 0) {
+        return false;
+    }
+    const win::RECT area = Intersect(
+        Offset({x, y, x + width, y + height}, target.originX, target.originY), target.clip);
+    if (IsEmpty(area)) return false;
+    const win::RECT from = Offset(area, srcX - x - target.originX, srcY - y - target.originY);
+    return CopyScreenArea(state, srcDc, from, *target.bitmap, area.left, area.top);
+}
+
 win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src, int srcX, int srcY,
                int srcWidth, int srcHeight, win::DWORD rop) {
     auto lock = Lock();
@@ -58,6 +74,10 @@ win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src,
     if (UsesSource(rop)) {
         srcDc = FindDc(state, src);
         if (!srcDc) return win::FALSE;
+        if (CopiedFromScreen(state, *destDc, *target, x, y, width, height, *srcDc, srcX, srcY,
+                             srcWidth, srcHeight, rop)) {
+            return win::TRUE;
+        }
         source = ReadArea(state, *srcDc, {srcX, srcY, srcX + srcWidth, srcY + srcHeight});
         if (source.pixels.empty()) return width == 0 || height == 0 ? win::TRUE : win::FALSE;
     }

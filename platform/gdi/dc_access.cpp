@@ -1,6 +1,7 @@
 #include "gdi/dc_access.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "desktop/compositor.h"
 #include "desktop/rect_math.h"
@@ -95,6 +96,22 @@ PixelArea ReadArea(const State& state, const Dc& dc, const win::RECT& area) {
                     static_cast<std::size_t>(onScreen.left - view->originX - area.left),
                 static_cast<std::size_t>(out.width));
     return out;
+}
+
+bool CopyScreenArea(const State& state, const Dc& dc, const win::RECT& area, Bitmap& target, int x,
+                    int y) {
+    if (dc.type == Dc::Type::Memory || (target.bitsPerPixel != 24 && target.bitsPerPixel != 32))
+        return false;
+    // Black wherever the DC shows nothing.
+    const auto bytes = static_cast<std::size_t>(target.bitsPerPixel / 8);
+    for (int row = 0; row < Height(area); ++row)
+        std::memset(target.Row(y + row) + x * bytes, 0, Width(area) * bytes);
+    auto view = ScreenViewOf(state, dc);
+    if (!view) return true;
+    const win::RECT onScreen = Intersect(Offset(area, view->originX, view->originY), view->visible);
+    ComposeIntoBitmap(state, onScreen, target, x + onScreen.left - view->originX - area.left,
+                      y + onScreen.top - view->originY - area.top);
+    return true;
 }
 
 std::optional<win::COLORREF> ReadPixel(const State& state, const Dc& dc, int x, int y) {

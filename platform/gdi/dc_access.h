@@ -37,6 +37,12 @@ struct PixelArea {
     }
 };
 PixelArea ReadArea(const State& state, const Dc& dc, const win::RECT& area);
+// ReadArea of a window or screen DC written straight into a true-colour bitmap (24 or 32 bits),
+// the area's top-left at (x, y), which the whole area must fit in from there: what the pixels
+// would be if they were read and then written. False, with nothing written, for a memory DC or
+// any other bitmap.
+bool CopyScreenArea(const State& state, const Dc& dc, const win::RECT& area, Bitmap& target, int x,
+                    int y);
 // Nullopt outside the DC's bitmap or visible area.
 std::optional<win::COLORREF> ReadPixel(const State& state, const Dc& dc, int x, int y);
 

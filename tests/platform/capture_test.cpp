@@ -493,3 +493,47 @@ TEST_F(CaptureTest, SetDIBitsToDeviceDrawsOnlyWhatLiesInsideBoth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Copies from the screen into bitmaps of every format land where the copy puts them, clipped to
+// the bitmap, and read back as the screen shows them; the rest of the bitmap keeps its pixels.
+TEST_F(CaptureTest, ScreenCopiesIntoEveryFormatMatchTheScreen) {
+    win::HWND back = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 40, 30);
+    win::HWND front = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 10, 5, 10, 10);
+    FillClient(back, kRed);
+    FillClient(front, win::RGB(1, 2, 3));
+    ScreenDc screen;
+    for (int bits : {1, 24, 32}) {
+        SCOPED_TRACE(bits);
+        PackedInfo info{Header(12, 8, bits), {}};
+        info.colors[1] = {255, 255, 255, 0};
+        void* pixels = nullptr;
+        win::HBITMAP section =
+            win::CreateDIBSection(screen, reinterpret_cast<win::BITMAPINFO*>(&info),
+                                  win::DIB_RGB_COLORS, &pixels, nullptr, 0);
+        ASSERT_NE(section, nullptr);
+        win::HDC memory = win::CreateCompatibleDC(screen);
+        win::HGDIOBJ old = win::SelectObject(memory, section);
+        Fill(memory, {0, 0, 12, 8}, kBlue);
+        const win::COLORREF kept = win::GetPixel(memory, 0, 0);
+        // From (5, 2) of the screen to (3, -1) of the bitmap, running past its right edge.
+        EXPECT_TRUE(win::BitBlt(memory, 3, -1, 20, 6, screen, 5, 2, win::SRCCOPY));
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool copied = x >= 3 && y < 5;
+                win::COLORREF expected = copied ? desktop::ScreenPixel(x + 2, y + 3) : kept;
+                if (bits == 1 && copied)
+                    expected = expected == win::RGB(255, 255, 255) ? expected : 0;
+                EXPECT_EQ(win::GetPixel(memory, x, y), expected) << x << "," << y;
+            }
+        }
+        win::SelectObject(memory, old);
+        win::DeleteDC(memory);
+        win::DeleteObject(section);
+    }
+    win::DestroyWindow(front);
+    win::DestroyWindow(back);
+}
+
+}  // namespace

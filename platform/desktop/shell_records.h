@@ -15,6 +15,7 @@ struct ShellRecords {
     std::vector<Sound> sounds;
     std::vector<FileChooserCall> fileChoosers;
     std::function<FileChooserAnswer(const FileChooserCall&)> fileChooserResponder;
+    std::vector<CompanionCall> companionCalls;
     std::vector<PopupMenuCall> popupMenus;
     std::function<PopupMenuAnswer(const PopupMenuCall&)> popupMenuResponder;
 };

@@ -63,6 +63,14 @@ std::vector<FileChooserCall> FileChoosers();
 // Without a responder the chooser is cancelled at once.
 void SetFileChooserResponder(std::function<FileChooserAnswer(const FileChooserCall&)> responder);
 
+// Calls into the companion library stand-in (companion/register.h), in order.
+struct CompanionCall {
+    std::string function;
+    std::string section;  // BugReport's
+    win::HWND window = nullptr;
+};
+std::vector<CompanionCall> CompanionCalls();
+
 // Menu resources by numeric id, as LoadMenuA serves them. Registrations survive Reset.
 struct MenuTemplateItem {
     enum Kind { Command, Separator, Popup } kind = Separator;

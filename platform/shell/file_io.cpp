@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 
 namespace shell {
@@ -43,12 +44,21 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-mode_t NewFileMode(const std::string& path) {
+// A name beside the path that nobody else uses; opened with the umask applied, as any new file.
+int CreateTemporary(const std::string& path, std::string& name) {
+    static std::atomic<unsigned> serial{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path + "." + std::to_string(::getpid()) + "-" + std::to_string(serial++) + ".tmp";
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A replaced file keeps its permissions.
+bool KeepMode(int fd, const std::string& path) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) return old.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return ::stat(path.c_str(), &old) != 0 || ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 }  // namespace
@@ -81,11 +91,11 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-    std::string temporary = path + ".XXXXXX";
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary;
+    FileDescriptor file(CreateTemporary(path, temporary));
     if (file.get() < 0) return false;
-    bool written = ::fchmod(file.get(), NewFileMode(path)) == 0 && WriteAll(file.get(), bytes) &&
-                   ::fsync(file.get()) == 0;
+    bool written =
+        KeepMode(file.get(), path) && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
     if (file.Close() && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;

@@ -85,10 +85,17 @@ HMENU LoadMenuA(HINSTANCE, LPCSTR name) {
 }
 
 BOOL DestroyMenu(HMENU menu) {
+    HWND bar;
+    {
+        auto lock = desktop::detail::Lock();
+        const Menu* found = desktop::detail::FindMenu(desktop::detail::S(), menu);
+        if (!found) return FALSE;
+        bar = found->bar;
+    }
+    // The window that shows it loses its bar as SetMenu takes it away, with a new client size.
+    if (bar) SetMenu(bar, nullptr);
     auto lock = desktop::detail::Lock();
-    desktop::detail::State& state = desktop::detail::S();
-    if (!desktop::detail::FindMenu(state, menu)) return FALSE;
-    desktop::detail::DestroyMenuTree(state, menu);
+    desktop::detail::DestroyMenuTree(desktop::detail::S(), menu);
     return TRUE;
 }
 

@@ -95,7 +95,14 @@ TEST_F(MenuTest, AMenuBarMovesTheClientAreaDown) {
     ASSERT_TRUE(win::SetMenu(window.handle(), nullptr));
     win::GetClientRect(window.handle(), &client);
     EXPECT_EQ(client.bottom, plainClient.bottom);
-    EXPECT_TRUE(win::DestroyMenu(bar));
+
+    ASSERT_TRUE(win::SetMenu(window.handle(), bar));
+    EXPECT_TRUE(win::DestroyMenu(bar));  // takes the bar away as SetMenu does
+    EXPECT_EQ(win::GetMenu(window.handle()), nullptr);
+    win::GetClientRect(window.handle(), &client);
+    EXPECT_EQ(client.bottom, plainClient.bottom);
+    EXPECT_EQ(window.Received(win::WM_SIZE).back().lParam,
+              win::MAKELPARAM(client.right, client.bottom));
 }
 
 TEST_F(MenuTest, AWindowTakesItsMenuBarAlong) {
@@ -147,7 +154,8 @@ TEST_F(MenuTest, PopupsArePlacedByTheirAlignment) {
     EXPECT_EQ(calls[0].items[4].id, 57665u);
     EXPECT_EQ(calls[0].items[1].kind, desktop::MenuTemplateItem::Separator);
     Pump();
-    for (win::UINT message : MessagesTo(owner)) EXPECT_NE(message, win::WM_COMMAND);
+    for (win::UINT message : MessagesTo(owner))
+        EXPECT_NE(message, win::WM_COMMAND);
     EXPECT_FALSE(win::TrackPopupMenu(nullptr, 0, 0, 0, 0, owner, nullptr));
     EXPECT_FALSE(win::TrackPopupMenu(popup, 0, 0, 0, 0, nullptr, nullptr));
     win::DestroyMenu(tray);

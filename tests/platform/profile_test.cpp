@@ -200,6 +200,19 @@ TEST_F(ProfileTest, AFullDiskGivesAFailedWriteAndAnUnchangedFile) {
     EXPECT_EQ(FilesIn(dir_.path()), std::vector<std::string>{"Wenmark.ini"});
 }
 
+TEST_F(ProfileTest, ANewFileTakesTheUmaskAndARewrittenOneKeepsItsPermissions) {
+    const std::string fresh = dir_.File("fresh.ini");
+    mode_t old = ::umask(027);
+    bool written = win::WritePrivateProfileStringA("A", "k", "v", fresh.c_str()) != 0;
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(std::filesystem::status(fresh).permissions(), std::filesystem::perms(0640));
+    const std::string kept = dir_.Write("kept.ini", "[A]\r\nk=1\r\n");
+    ::chmod(kept.c_str(), 0604);
+    ASSERT_TRUE(win::WritePrivateProfileStringA("A", "k", "2", kept.c_str()));
+    EXPECT_EQ(std::filesystem::status(kept).permissions(), std::filesystem::perms(0604));
+}
+
 TEST_F(ProfileTest, AnOversizedFileIsNeitherReadNorRewritten) {
     std::string huge = "[A]\r\nk=1\r\n" + std::string(5 << 20, ';');
     const std::string ini = dir_.Write("huge.ini", huge);

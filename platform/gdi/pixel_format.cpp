@@ -219,7 +219,15 @@ bool CopyTrueColourRun(const win::BYTE* from, int fromBits, win::BYTE* to, int t
     if (fromBits == 24 && toBits == 24) {
         std::memcpy(to, from, 3 * pixels);
     } else if (fromBits == 32 && toBits == 32) {
-        for (std::size_t i = 0; i < pixels; ++i)
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i colour = _mm_set1_epi32(0xFFFFFF);
+        for (; i + 4 <= pixels; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 4 * i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i), _mm_and_si128(w, colour));
+        }
+#endif
+        for (; i < pixels; ++i)
             StoreWord(to + 4 * i, LoadWord(from + 4 * i) & 0xFFFFFFu);
     } else if (fromBits == 24) {
         for (std::size_t i = 0; i < pixels; ++i, from += 3)
@@ -227,6 +235,21 @@ bool CopyTrueColourRun(const win::BYTE* from, int fromBits, win::BYTE* to, int t
     } else {
         // Four pixels into three words, then one at a time.
         std::size_t i = 0;
+#if defined(__SSE2__)
+        const __m128i first = _mm_set1_epi64x(0xFFFFFF);
+        const __m128i second = _mm_set1_epi64x(0xFFFFFF00000000);
+        for (; i + 4 <= pixels; i += 4, from += 16, to += 12) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            // Each half: its first pixel's three bytes, then its second's.
+            const __m128i pairs =
+                _mm_or_si128(_mm_and_si128(w, first), _mm_srli_epi64(_mm_and_si128(w, second), 8));
+            const __m128i packed =
+                _mm_or_si128(_mm_move_epi64(pairs), _mm_slli_si128(_mm_srli_si128(pairs, 8), 6));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to), packed);
+            StoreWord(to + 8,
+                      static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(packed, 8))));
+        }
+#endif
         for (; i + 4 <= pixels; i += 4, from += 16, to += 12) {
             const std::uint32_t a = LoadWord(from) & 0xFFFFFFu;
             const std::uint32_t b = LoadWord(from + 4) & 0xFFFFFFu;

@@ -6,9 +6,11 @@
 #include "app/data_update.h"
 #include "app/dialog_timers.h"
 #include "app/keep_in_front.h"
+#include "app/main_dialog_setup.h"
 #include "app/settings.h"
 #include "app/takeover_guard.h"
 #include "app/tallies.h"
+#include "app/tray_icon.h"
 #include "screen/hint_state.h"
 #include "screen/program_state.h"
 #include "screen/screen_state.h"
@@ -96,7 +98,8 @@ void MainDialogSteps::ArmStartTimers() {
 }
 
 bool MainDialogSteps::OnTimer(win::UINT_PTR id) {
-    static constexpr std::array<TimerRoute, 8> kRoutes{{
+    static constexpr std::array<TimerRoute, 9> kRoutes{{
+        {kTrayTimer, &MainDialogSteps::TrayTick},
         {kMonitorTimer, &MainDialogSteps::MonitorTick},
         {kAutoPlayTimer, &MainDialogSteps::AutoPlayTick},
         {kPlayTimeTimer, &MainDialogSteps::PlayTimeTick},
@@ -123,6 +126,12 @@ void MainDialogSteps::OnRefreshDone(win::WPARAM outcome) {
 
 void MainDialogSteps::Stop() {
     m_updateWorker.Stop();
+}
+
+// Timer 103, armed when the dialog is minimised to the tray.
+void MainDialogSteps::TrayTick() {
+    Kill(kTrayTimer);
+    HideToTray(m_window, g_trayIcon);
 }
 
 // Timer 104.
@@ -277,7 +286,7 @@ void MainDialogSteps::OnAutoPlay() {
     } else {
         Kill(kKeepInFrontTimer);
     }
-    m_view.SetAutoPlayFace(g_autoPlay);
+    m_view.ShowAutoPlay(g_autoPlay);
 }
 
 void MainDialogSteps::StopAutoPlay() {

@@ -34,7 +34,7 @@ class StepView {
     // Replaces one status text and repaints it.
     virtual void SetStatusText(StatusSlot slot, const char* text) = 0;
     // The AutoPlay button's face and the hint buttons' states for auto-play on or off.
-    virtual void SetAutoPlayFace(bool on) = 0;
+    virtual void ShowAutoPlay(bool on) = 0;
     // The picture panel: the flag string of the tick, and the marks of an action list.
     virtual void ShowFlags(const FlagString& flags) = 0;
     virtual void ShowMarks(const ActionList& actions) = 0;
@@ -58,7 +58,7 @@ class MainDialogSteps {
     void StartDataFileUpdate(bool manual);
     void ArmStartTimers();
 
-    // True for a timer of the steps (104-110, 112); the dialog passes every tick on to default
+    // True for a timer of the dialog (103-110, 112); the dialog passes every tick on to default
     // processing afterwards.
     bool OnTimer(win::UINT_PTR id);
     // kRefreshDoneMessage: the buttons come back.
@@ -77,6 +77,7 @@ class MainDialogSteps {
     bool ReadyForStep() const { return m_readyForStep; }
 
   private:
+    void TrayTick();
     void MonitorTick();
     void AutoPlayTick();
     void PlayTimeTick();

@@ -34,7 +34,7 @@ class RecordingView : public StepView {
             activity.push_back(text);
         }
     }
-    void SetAutoPlayFace(bool on) override { faces.push_back(on); }
+    void ShowAutoPlay(bool on) override { faces.push_back(on); }
     void ShowFlags(const FlagString& flags) override { this->flags = flags; }
     void ShowMarks(const ActionList& actions) override { marks.push_back(actions); }
 

@@ -4,47 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
-#include "screen/last_flags.h"
-#include "screen/main_type.h"
-#include "screen/panel_pictures.h"
-#include "screen/picture_state.h"
-#include "solver/question_file.h"
+#include "support/analysis_state.h"
 #include "support/browser_game_fixture.h"
 #include "support/temp_dir.h"
 #include "toolkit/message_wait.h"
-
-inline void ResetAnalysisState() {
-    g_flagString.clear();
-    g_currentPicture.clear();
-    g_pictureOrigin = {};
-    g_screenKeys.clear();
-    g_textLineRects.clear();
-    g_mainTypeList.clear();
-    g_viewRect = {};
-    g_viewBitmap.reset();
-    g_magnifierBitmap.reset();
-    g_magnifierOn = false;
-    for (BitmapHandle& slot : g_hintBitmaps)
-        slot.reset();
-    g_questionList.clear();
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// The shipped knowledge files, written for the default flow by tools/knowledge_gen.
-inline std::string ShippedFile(const std::string& name) {
-    return ReadText(std::string(QUORLE_DATA_DIR) + "/" + name);
-}
 
 class AnalysisTest : public BrowserGameTest {
   protected:

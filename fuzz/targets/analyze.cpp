@@ -233,6 +233,7 @@ class ReaderDesk {
 
     // The reader's state as a tick that found the game near the scene's anchor left it.
     void StartReader(const ReaderStart& start) {
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
         const win::HBITMAP snapshot = g_windowSnapshot;  // the next tick replaces it
         ResetReaderState();
         ResetAnalysisState();

@@ -67,7 +67,7 @@ std::vector<Line> SplitLines(std::string_view text) {
     return lines;
 }
 
-// The lines of the first section of that name: [first, last), first being its header's index.
+// The first section of that name: the index of its header line and of the line after its end.
 struct SectionSpan {
     std::size_t header;
     std::size_t end;

@@ -76,4 +76,33 @@ TEST_P(HintTest, AlwaysHintMarksSomethingToFind) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HintTest, testing::Values(11, 9));
 
+// With always-hint off the monitor never marks anything; Show Hint marks one hint on demand,
+// waiting for the solver through its 20 ms timer.
+TEST_F(CompanionTest, ShowHintMarksAHintOnDemand) {
+    g_alwaysHint = false;
+    StartCompanion();
+    sim::Browser& browser = ShowGame(sim::Game::DefaultFlow());
+    browser.GetGame().GoTo(3);  // hidden objects
+    browser.Refresh();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return steps_->Screen().IsReady() && steps_->Screen().DataLoaded() &&
+                   g_screenState == 11;
+        },
+        10'000));
+    RunFor(2000);
+    EXPECT_TRUE(view_.marks.empty());
+
+    steps_->OnShowHint();
+    std::optional<win::POINT> hint;
+    ASSERT_TRUE(RunUntil([&] { return (hint = MarkedHint(view_, browser)).has_value(); }, 2000));
+    bool onObject = false;
+    for (const sim::HiddenObject& o : browser.GetGame().Objects())
+        onObject |= Inside(o.box, *hint);
+    EXPECT_TRUE(onObject) << hint->x << "," << hint->y;
+    // Showing is not playing.
+    EXPECT_EQ(browser.GetGame().FoundCount(), 0);
+    EXPECT_FALSE(g_autoPlay);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -170,23 +171,28 @@ TEST_F(NextActionsTest, AnUnknownDifferencePictureShowsTheComputedDifferences) {
     Screen(kSpotTheDifference, "never-listed", {"spotdiff"});
     PointList differences;
     for (int i = 0; i < 70; ++i)
-        differences.push_back({i, i});
-    for (size_t count : {size_t{1}, size_t{5}, size_t{70}}) {
-        g_differencePoints.assign(differences.begin(), differences.begin() + count);
-        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
-        // The points in their order, only point 0 swapped with one of the first sixty.
-        const size_t copied = std::min<size_t>(count, kHintPointCount);
-        std::vector<size_t> moved;
-        for (size_t i = 0; i < kHintPointCount; ++i) {
-            const Point expected = i < copied ? differences[i] : Point{-1, -1};
-            if (Hint(i) != expected) moved.push_back(i);
+        differences.push_back({10 + i, 20 + i});
+    // The draw is seeded from the wall clock's second; over twenty seconds some draws would fall
+    // among the ten points past the sixtieth.
+    for (std::time_t second = 0; second < 20; ++second) {
+        desktop::SetWallClock(1'700'000'000 + second);
+        for (size_t count : {size_t{1}, size_t{5}, size_t{70}}) {
+            g_differencePoints.assign(differences.begin(), differences.begin() + count);
+            EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+            // The points in their order, only point 0 swapped with one of the first sixty.
+            const size_t copied = std::min<size_t>(count, kHintPointCount);
+            std::vector<size_t> moved;
+            for (size_t i = 0; i < kHintPointCount; ++i) {
+                const Point expected = i < copied ? differences[i] : Point{-1, -1};
+                if (Hint(i) != expected) moved.push_back(i);
+            }
+            if (!moved.empty()) {
+                ASSERT_EQ(moved.size(), 2u) << "second " << second << ", " << count << " points";
+                EXPECT_EQ(moved[0], 0u);
+                EXPECT_EQ(Hint(0), differences[moved[1]]);
+            }
+            EXPECT_TRUE(g_lastSolvedPicture.empty()) << "no run starts";
         }
-        if (!moved.empty()) {
-            ASSERT_EQ(moved.size(), 2u);
-            EXPECT_EQ(moved[0], 0u);
-            EXPECT_EQ(Hint(0), differences[moved[1]]);
-        }
-        EXPECT_TRUE(g_lastSolvedPicture.empty()) << "no run starts";
     }
 }
 

@@ -16,10 +16,7 @@
 namespace {
 
 const ui::CString kUnknown = "unknown";
-const ui::CString kSpotDifferenceKey = "spotdiff";
-const ui::CString kMagnifierKey = "mgnfyglss";
 
-constexpr int kMagnifierFlag = 21;
 constexpr int kPlayAgainFlag = 19;
 
 // The screens that show nothing but buttons, with the flag positions they probe in order.

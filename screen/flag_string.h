@@ -6,6 +6,8 @@
 using FlagString = ui::CString;
 
 constexpr int kFlagCount = 24;
+// The position that shows the magnifying glass.
+constexpr int kMagnifierFlag = 21;
 // Empty until InitBlankFlagString makes it 24 '.'.
 extern FlagString g_blankFlagString;
 void InitBlankFlagString();

@@ -24,3 +24,7 @@ extern RectList g_textLineRects;
 // The keys of the current screen: the signatures of the object list's lines, "mgnfyglss" or
 // "spotdiff". Dialog thread only; the solver reads the copy that the analysis publishes.
 extern KeyList g_screenKeys;
+// The keys that stand for what a screen shows instead of a text line's signature, on the screen
+// and in the question records alike.
+inline constexpr char kMagnifierKey[] = "mgnfyglss";
+inline constexpr char kSpotDifferenceKey[] = "spotdiff";

@@ -6,13 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "screen/flag_string.h"
+#include "screen/point_lists.h"
 #include "solver/engine.h"
 
 namespace {
 
-constexpr std::string_view kMagnifierKey = "mgnfyglss";
-constexpr std::string_view kSpotDifferenceKey = "spotdiff";
-constexpr int kMagnifierFlag = 21;
 constexpr int kSignatureTolerance = 1;
 
 using Records = std::vector<const qna*>;

@@ -22,6 +22,12 @@ class DataRefreshWorkerTest : public RefreshFixture {
         RefreshFixture::SetUp();
         window_.emplace(10, 10, 100, 100);  // on the fresh desktop
     }
+    // A test that stopped early leaves its job running; it ends before the fixture clears what
+    // the job loads into.
+    void TearDown() override {
+        worker_.Stop();
+        RefreshFixture::TearDown();
+    }
 
     // What the dialog does: the worker posts, the dialog thread enables its buttons.
     void PostToWindow() {

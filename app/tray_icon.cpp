@@ -34,6 +34,20 @@ void RemoveTrayIcon(win::NOTIFYICONDATAA& icon) {
     win::Shell_NotifyIconA(win::NIM_DELETE, &icon);
 }
 
+void ShowTrayMenu(win::HWND dialog) {
+    win::POINT cursor;
+    win::GetCursorPos(&cursor);
+    // In front, so that the menu closes when the user clicks elsewhere.
+    win::SetForegroundWindow(dialog);
+    const win::HMENU menu = win::LoadMenuA(nullptr, win::MAKEINTRESOURCEA(kTrayMenu));
+    if (!menu) return;
+    win::TrackPopupMenu(win::GetSubMenu(menu, 0),
+                        win::TPM_RIGHTBUTTON | win::TPM_RIGHTALIGN | win::TPM_BOTTOMALIGN, cursor.x,
+                        cursor.y, 0, dialog, nullptr);
+    win::PostMessageA(dialog, win::WM_NULL, 0, 0);
+    win::DestroyMenu(menu);
+}
+
 TrayRequest TrayRequestFor(win::WPARAM iconId, win::LPARAM mouseMessage) {
     if (iconId != kTrayIconId) return TrayRequest::kNone;
     switch (static_cast<win::UINT>(mouseMessage)) {

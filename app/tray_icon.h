@@ -18,6 +18,10 @@ bool HideToTray(win::HWND dialog, win::NOTIFYICONDATAA& icon);
 // Removing an icon that is not there is harmless.
 void RemoveTrayIcon(win::NOTIFYICONDATAA& icon);
 
+// Opens the tray menu with its bottom-right corner at the cursor, owned by the dialog, which gets
+// the chosen command as WM_COMMAND.
+void ShowTrayMenu(win::HWND dialog);
+
 enum class TrayRequest { kNone, kRestore, kMenu };
 // A double click restores, a right button press or the context-menu key opens the menu; any
 // other message, or another icon, asks for nothing.

@@ -4,6 +4,7 @@
 #include "app/web_pages.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
+#include "resources/bitmap_registry.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ class TrayAndPages : public testing::Test {
   protected:
     void SetUp() override {
         desktop::Reset();
+        resources::Install();
         win::WNDCLASSA windowClass;
         windowClass.lpfnWndProc = &win::DefWindowProcA;
         windowClass.lpszClassName = "FaceTestDialog";
@@ -69,6 +71,33 @@ TEST_F(TrayAndPages, OnlyADoubleClickOrARightPressOnOurIconAsksForSomething) {
           Case{2, win::WM_LBUTTONDBLCLK, TrayRequest::kNone},
           Case{2, win::WM_RBUTTONDOWN, TrayRequest::kNone}})
         EXPECT_EQ(TrayRequestFor(c.id, c.message), c.request) << c.id << " " << c.message;
+}
+
+TEST_F(TrayAndPages, TheTrayMenuOpensAtTheCursorAndSendsTheChoiceToTheDialog) {
+    win::SetCursorPos(600, 500);
+    desktop::SetPopupMenuResponder([](const desktop::PopupMenuCall&) { return 32791u; });
+    ShowTrayMenu(dialog_);
+    ASSERT_EQ(desktop::PopupMenus().size(), 1u);
+    const desktop::PopupMenuCall menu = desktop::PopupMenus()[0];
+    EXPECT_EQ(menu.owner, dialog_);
+    EXPECT_EQ(menu.at.x, 600);
+    EXPECT_EQ(menu.at.y, 500);
+    EXPECT_EQ(menu.flags, 0x2Au);
+    EXPECT_EQ(menu.placed.right, 600);
+    EXPECT_EQ(menu.placed.bottom, 500);
+    ASSERT_EQ(menu.items.size(), 5u);
+    EXPECT_EQ(menu.items[0].text, "Restore");
+    EXPECT_EQ(menu.items[2].text, "Options");
+    EXPECT_EQ(menu.items[4].text, "Exit");
+    EXPECT_EQ(win::GetForegroundWindow(), dialog_);
+
+    win::MSG message;
+    std::vector<win::UINT> commands;
+    while (win::PeekMessageA(&message, dialog_, 0, 0, win::PM_REMOVE)) {
+        if (message.message == win::WM_COMMAND) commands.push_back(win::LOWORD(message.wParam));
+        win::DispatchMessageA(&message);
+    }
+    EXPECT_EQ(commands, std::vector<win::UINT>{32791});
 }
 
 TEST_F(TrayAndPages, EveryPageCommandOpensItsAddress) {

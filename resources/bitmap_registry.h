@@ -1,4 +1,5 @@
-// Every bitmap resource of the program by numeric id, drawn by our own code on first use.
+// Every bitmap resource of the program by numeric id, drawn by our own code on first use: the
+// game's templates, the dialog's skin, its button faces and the picture panel's marks.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "resources/bitmap_registry.h"
@@ -52,8 +53,8 @@ void Paste(BitmapPixels& canvas, const BitmapPixels& image, int left, int top) {
 
 TEST(TemplateArt, EveryIdHasItsSizeAndIsDrawnTheSameEveryTime) {
     const std::vector<int> ids = resources::BitmapIds();
-    EXPECT_EQ(ids.size(), resources::TemplateTable().size());
     for (const resources::TemplateInfo& info : resources::TemplateTable()) {
+        EXPECT_TRUE(std::binary_search(ids.begin(), ids.end(), info.id)) << info.id;
         const BitmapPixels first = Draw(info.id);
         const BitmapPixels second = Draw(info.id);
         EXPECT_EQ(first.width, info.width) << info.id;
@@ -81,8 +82,15 @@ TEST(TemplateArt, FixedShapesAreExactly) {
     }
 }
 
+std::vector<int> TemplateIds() {
+    std::vector<int> ids;
+    for (const resources::TemplateInfo& info : resources::TemplateTable())
+        ids.push_back(info.id);
+    return ids;
+}
+
 TEST(TemplateArt, OwnTemplatesSwingFullyInOneChannelAndStayOffNearWhite) {
-    for (int id : resources::BitmapIds()) {
+    for (int id : TemplateIds()) {
         if (IsFixedShape(id)) continue;
         const BitmapPixels image = Draw(id);
         bool fullSwing = false;
@@ -103,7 +111,7 @@ TEST(TemplateArt, OwnTemplatesSwingFullyInOneChannelAndStayOffNearWhite) {
 }
 
 TEST(TemplateArt, MarkersHoldNothingNearTheGreenOfTheCrossingOut) {
-    for (int id : resources::BitmapIds()) {
+    for (int id : TemplateIds()) {
         if (!IsMarker(id)) continue;
         for (win::COLORREF c : Draw(id).pixels) {
             EXPECT_FALSE(pixel_matcher::Near(c, 0x0000FF00, SearchTolerance(id))) << id;
@@ -121,7 +129,7 @@ TEST(TemplateArt, TemplatesAreMutuallyUnmatchable) {
     const std::vector<win::COLORREF> backgrounds = {0x00000000, 0x00FFFFFF, 0x00808080,
                                                     0x00212121, 0x0000FFFF, 0x00F6F7F6};
     std::vector<int> ids;
-    for (int id : resources::BitmapIds()) {
+    for (int id : TemplateIds()) {
         if (!IsFixedShape(id)) ids.push_back(id);
     }
     for (int shown : ids) {

@@ -92,6 +92,19 @@ struct BitmapPixels {
 using BitmapProvider = std::function<bool(int id, BitmapPixels& out)>;
 void SetBitmapProvider(BitmapProvider provider);
 
+// Icon and cursor resources by numeric id, drawn at the asked size (16 or 32 pixels square);
+// pixels whose opaque entry is 0 are transparent. Like the bitmap provider it survives Reset.
+struct IconPixels {
+    int size = 0;
+    std::vector<win::COLORREF> pixels;  // top-down, size x size
+    std::vector<unsigned char> opaque;  // size x size
+};
+using IconProvider = std::function<bool(int id, int size, IconPixels& out)>;
+void SetIconProvider(IconProvider provider);
+// The resource id that the current cursor (SetCursor) was loaded from, copies included; 0 for
+// none.
+int CurrentCursorId();
+
 // Message boxes are recorded; the responder decides the answer (IDOK by default) and how long
 // the person takes to give it, in desktop time; meanwhile the thread's messages run.
 struct MessageBoxCall {

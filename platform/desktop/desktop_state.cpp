@@ -26,11 +26,13 @@ void CreateDesktopWindow(State& state) {
 void Initialize(State& state, const Settings& settings) {
     state.handles.Clear();
     BitmapProvider provider = std::move(state.bitmapProvider);
+    IconProvider iconProvider = std::move(state.iconProvider);
     std::uint64_t resets = state.resetCount + 1;
     HandleTable handles = std::move(state.handles);
     state = State{};
     state.handles = std::move(handles);
     state.bitmapProvider = std::move(provider);
+    state.iconProvider = std::move(iconProvider);
     state.resetCount = resets;
     state.initialized = true;
     state.settings = settings;

@@ -132,6 +132,14 @@ int GetSystemMetrics(int index) {
             return settings.height;
         case SM_SWAPBUTTON:
             return settings.swapButtons ? 1 : 0;
+        case SM_CXICON:
+        case SM_CYICON:
+        case SM_CXCURSOR:
+        case SM_CYCURSOR:
+            return 32;
+        case SM_CXSMICON:
+        case SM_CYSMICON:
+            return 16;
         default:
             return 0;
     }

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "desktop/desktop.h"
@@ -67,7 +68,7 @@ struct State {
     std::array<bool, 256> userKeys{};
     std::vector<InputEvent> inputLog;
 
-    std::array<void*, 9> stockObjects{};
+    std::array<void*, 18> stockObjects{};
     win::HBITMAP defaultBitmap = nullptr;
 
     std::vector<MessageBoxCall> messageBoxes;
@@ -75,6 +76,10 @@ struct State {
     std::string modulePath;
     ShellRecords shell;
     BitmapProvider bitmapProvider;  // kept across resets: resources register once
+    IconProvider iconProvider;      // likewise
+    // Shared icons and cursors by (resource id, size, cursor, system), made on first load.
+    std::map<std::tuple<int, int, bool, bool>, win::HICON> sharedIcons;
+    win::HCURSOR cursorShape = nullptr;
 };
 
 std::mutex& Mutex();

@@ -3,6 +3,7 @@
 
 #include "desktop/rect_math.h"
 #include "gdi/dc_access.h"
+#include "gdi/halftone.h"
 
 namespace desktop::detail {
 
@@ -60,6 +61,26 @@ bool CopiedFromScreen(const State& state, const Dc& destDc, const DrawTarget& ta
     return CopyScreenArea(state, srcDc, from, *target.bitmap, area.left, area.top);
 }
 
+// The source in the destination's format, averaged down or up to the destination size. A
+// monochrome destination takes the nearer of black and white.
+PixelArea Halftoned(PixelArea source, const Dc& sourceDc, bool destMono, const Dc& destDc,
+                    int width, int height) {
+    for (win::COLORREF& pixel : source.pixels)
+        pixel = Convert(pixel, source.monochrome, sourceDc, destMono, destDc);
+    PixelArea out;
+    out.width = width;
+    out.height = height;
+    out.monochrome = destMono;
+    out.pixels = AreaAverage(source.pixels, source.width, source.height, width, height);
+    if (destMono) {
+        for (win::COLORREF& pixel : out.pixels) {
+            int sum = win::GetRValue(pixel) + win::GetGValue(pixel) + win::GetBValue(pixel);
+            pixel = sum >= 3 * 128 ? kWhite : 0;
+        }
+    }
+    return out;
+}
+
 win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src, int srcX, int srcY,
                int srcWidth, int srcHeight, win::DWORD rop) {
     auto lock = Lock();
@@ -82,6 +103,12 @@ win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src,
         if (source.pixels.empty()) return width == 0 || height == 0 ? win::TRUE : win::FALSE;
     }
     bool destMono = target->bitmap->Monochrome();
+    if (srcDc && destDc->stretchMode == win::HALFTONE &&
+        (srcWidth != width || srcHeight != height) && width > 0 && height > 0) {
+        source = Halftoned(std::move(source), *srcDc, destMono, *destDc, width, height);
+        srcWidth = width;
+        srcHeight = height;
+    }
     win::RECT area = Intersect(
         Offset({x, y, x + width, y + height}, target->originX, target->originY), target->clip);
     if (IsEmpty(area)) return win::TRUE;
@@ -126,7 +153,8 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     return desktop::detail::Blit(dest, x, y, width, height, src, srcX, srcY, width, height, rop);
 }
 
-// Nearest neighbour; mirroring by negative sizes is not offered.
+// Nearest neighbour, or area averaging in the destination's HALFTONE mode; mirroring by negative
+// sizes is not offered.
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, int srcY,
                 int srcWidth, int srcHeight, DWORD rop) {
     return desktop::detail::Blit(dest, x, y, width, height, src, srcX, srcY, srcWidth, srcHeight,

@@ -24,6 +24,7 @@ win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut) {
     if (type == Dc::Type::Memory) dc->bitmap = state.defaultBitmap;
     dc->pen = static_cast<win::HPEN>(state.stockObjects[win::BLACK_PEN]);
     dc->brush = static_cast<win::HBRUSH>(state.stockObjects[win::WHITE_BRUSH]);
+    dc->font = static_cast<win::HFONT>(state.stockObjects[win::SYSTEM_FONT]);
     Hold(state, dc->pen, Kind::Pen);
     Hold(state, dc->brush, Kind::Brush);
     return static_cast<win::HDC>(state.handles.Add(Kind::Dc, std::move(dc)));
@@ -150,6 +151,10 @@ COLORREF GetTextColor(HDC dc) {
 int SetBkMode(HDC dc, int mode) {
     if (mode != TRANSPARENT && mode != OPAQUE) return 0;
     return ExchangeAttribute(dc, &desktop::detail::Dc::backgroundMode, mode, 0);
+}
+
+int GetBkMode(HDC dc) {
+    return ReadAttribute(dc, &desktop::detail::Dc::backgroundMode, 0);
 }
 
 int SetStretchBltMode(HDC dc, int mode) {

@@ -25,6 +25,10 @@ struct Brush : SelectableObject {
     bool hollow = false;
 };
 
+struct Font : Object {
+    win::LOGFONTA logFont;
+};
+
 struct Dc : Object {
     enum class Type { Memory, Window, Client, Screen };
     Type type = Type::Memory;
@@ -47,6 +51,9 @@ inline Dc* FindDc(const State& state, const void* handle) {
 inline Bitmap* FindBitmap(const State& state, const void* handle) {
     return state.handles.Get<Bitmap>(handle, Kind::Bitmap);
 }
+inline Font* FindFont(const State& state, const void* handle) {
+    return state.handles.Get<Font>(handle, Kind::Font);
+}
 inline Pen* FindPen(const State& state, const void* handle) {
     return state.handles.Get<Pen>(handle, Kind::Pen);
 }
@@ -54,7 +61,8 @@ inline Brush* FindBrush(const State& state, const void* handle) {
     return state.handles.Get<Brush>(handle, Kind::Brush);
 }
 
-// The stock objects and the 1 x 1 monochrome bitmap of fresh memory DCs.
+// The stock objects (the system font is every new DC's font) and the 1 x 1 monochrome bitmap
+// of fresh memory DCs.
 void CreateStockObjects(State& state);
 win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut);
 // Deselects everything and frees the DC, finishing deletions that waited for it.

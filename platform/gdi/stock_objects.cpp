@@ -23,6 +23,13 @@ void* StockPen(State& state, int style, win::COLORREF color) {
     return AddStock(state, Kind::Pen, std::move(pen));
 }
 
+void* StockFont(State& state, int height, int weight) {
+    auto font = std::make_unique<Font>();
+    font->logFont.lfHeight = height;
+    font->logFont.lfWeight = weight;
+    return AddStock(state, Kind::Font, std::move(font));
+}
+
 }  // namespace
 
 void CreateStockObjects(State& state) {
@@ -33,6 +40,8 @@ void CreateStockObjects(State& state) {
     state.stockObjects[win::WHITE_PEN] = StockPen(state, win::PS_SOLID, win::RGB(255, 255, 255));
     state.stockObjects[win::BLACK_PEN] = StockPen(state, win::PS_SOLID, win::RGB(0, 0, 0));
     state.stockObjects[win::NULL_PEN] = StockPen(state, win::PS_NULL, 0);
+    state.stockObjects[win::SYSTEM_FONT] = StockFont(state, 16, win::FW_BOLD);
+    state.stockObjects[win::DEFAULT_GUI_FONT] = StockFont(state, -11, win::FW_NORMAL);
     state.defaultBitmap =
         static_cast<win::HBITMAP>(AddStock(state, Kind::Bitmap, NewDeviceBitmap(1, 1, 1)));
 }

@@ -60,7 +60,11 @@ constexpr DWORD NOTSRCCOPY = 0x00330008;
 constexpr DWORD BLACKNESS = 0x00000042;
 constexpr DWORD WHITENESS = 0x00FF0062;
 
+constexpr int BLACKONWHITE = 1;
+constexpr int WHITEONBLACK = 2;
 constexpr int COLORONCOLOR = 3;
+// Each destination pixel is the area average of the source pixels it covers.
+constexpr int HALFTONE = 4;
 
 constexpr int PS_SOLID = 0;
 constexpr int PS_NULL = 5;
@@ -84,6 +88,8 @@ constexpr int NULL_BRUSH = 5;
 constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
+constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_GUI_FONT = 17;
 HGDIOBJ GetStockObject(int index);
 
 // Device contexts. A window DC's origin is the window's outer top-left (GetWindowDC) or the
@@ -146,5 +152,76 @@ COLORREF GetBkColor(HDC dc);
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
+int GetBkMode(HDC dc);
+
+// Fonts. Text is drawn with the system's own fonts through FreeType; a face the system lacks
+// ("Arial", "MS Sans Serif", or none) is drawn with its sans-serif font.
+constexpr int LF_FACESIZE = 32;
+constexpr LONG FW_DONTCARE = 0;
+constexpr LONG FW_THIN = 100;
+constexpr LONG FW_NORMAL = 400;
+constexpr LONG FW_BOLD = 700;
+constexpr BYTE ANSI_CHARSET = 0;
+constexpr BYTE DEFAULT_CHARSET = 1;
+constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+constexpr BYTE DEFAULT_QUALITY = 0;
+constexpr BYTE PROOF_QUALITY = 2;
+constexpr BYTE DEFAULT_PITCH = 0;
+constexpr BYTE FF_DONTCARE = 0;
+
+// A negative height is the character height in pixels, a positive one the cell height; zero
+// takes the default size. A width of zero keeps the face's own proportions.
+struct LOGFONTA {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = FW_NORMAL;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = DEFAULT_CHARSET;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    CHAR lfFaceName[LF_FACESIZE] = {};
+};
+
+struct TEXTMETRICA {
+    LONG tmHeight = 0;
+    LONG tmAscent = 0;
+    LONG tmDescent = 0;
+    LONG tmInternalLeading = 0;
+    LONG tmExternalLeading = 0;
+    LONG tmAveCharWidth = 0;
+    LONG tmMaxCharWidth = 0;
+    LONG tmWeight = 0;
+};
+
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
+                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision,
+                  DWORD clipPrecision, DWORD quality, DWORD pitchAndFamily, LPCSTR faceName);
+HFONT CreateFontIndirectA(const LOGFONTA* font);
+BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size);
+BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count);
+
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_WORDBREAK = 0x0010;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+// Draws text in the DC's font into the rectangle, clipped to it unless DT_NOCLIP; an '&' marks
+// no underline here but is dropped ("&&" shows one) unless DT_NOPREFIX. A count of -1 means the
+// text is NUL-terminated. Returns the height of the text, or 0 on failure.
+int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format);
 
 }  // namespace win

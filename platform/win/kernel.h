@@ -43,6 +43,10 @@ constexpr int kRandMax = 0x7FFF;
 void srand(unsigned int seed);
 int rand();
 
+// number * numerator / denominator in 64 bits, rounded half away from zero; -1 when the
+// denominator is 0 or the result does not fit.
+int MulDiv(int number, int numerator, int denominator);
+
 // Seconds since the epoch on the desktop's wall clock.
 std::time_t time(std::time_t* out);
 

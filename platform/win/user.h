@@ -26,6 +26,13 @@ constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_QUERYDRAGICON = 0x0037;
+constexpr UINT WM_ICONERASEBKGND = 0x0027;
+constexpr UINT WM_DRAWITEM = 0x002B;
+constexpr UINT WM_SETFONT = 0x0030;
+constexpr UINT WM_GETFONT = 0x0031;
+constexpr UINT WM_GETICON = 0x007F;
+constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -304,7 +311,41 @@ constexpr int VK_RCONTROL = 0xA3;
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXCURSOR = 13;
+constexpr int SM_CYCURSOR = 14;
 constexpr int SM_SWAPBUTTON = 23;
+constexpr int SM_CXSMICON = 49;
+constexpr int SM_CYSMICON = 50;
 int GetSystemMetrics(int index);
+
+// Icons and cursors by resource id. LoadIconA and LoadCursorA, and LoadImageA with LR_SHARED,
+// hand out one shared handle per picture that nobody destroys; other loads and CopyIcon make a
+// new one for DestroyIcon. The cursor is never drawn on the screen; GetCursor tells its shape.
+constexpr UINT IMAGE_BITMAP = 0;
+constexpr UINT IMAGE_ICON = 1;
+constexpr UINT IMAGE_CURSOR = 2;
+constexpr UINT LR_DEFAULTCOLOR = 0x0000;
+constexpr UINT LR_DEFAULTSIZE = 0x0040;
+constexpr UINT LR_SHARED = 0x8000;
+constexpr WPARAM ICON_SMALL = 0;
+constexpr WPARAM ICON_BIG = 1;
+constexpr LRESULT HTCLIENT = 1;
+inline LPCSTR const IDC_ARROW = reinterpret_cast<LPCSTR>(32512);
+inline LPCSTR const IDC_HAND = reinterpret_cast<LPCSTR>(32649);
+
+// A null instance loads the system's cursors; the program's come from its resources.
+HICON LoadIconA(HINSTANCE instance, LPCSTR name);
+HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name);
+// A width or height of 0 takes the system size (SM_CXICON by SM_CYICON).
+HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags);
+HICON CopyIcon(HICON icon);
+BOOL DestroyIcon(HICON icon);
+BOOL DestroyCursor(HCURSOR cursor);
+// Draws the icon at its own size, leaving its transparent pixels alone.
+BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
 
 }  // namespace win

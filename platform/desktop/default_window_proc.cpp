@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "desktop/state.h"
+#include "desktop/window_frame.h"
 #include "desktop/window_tree.h"
 #include "gdi/gdi_objects.h"
 
@@ -28,6 +30,49 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
             return 1;
         }
+        case WM_SETCURSOR: {
+            // A parent may choose the cursor for its children; else the class cursor shows.
+            HWND parent =
+                (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+            if (parent && SendMessageA(parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
+            HCURSOR cursor;
+            {
+                auto lock = Lock();
+                const Window* w = FindWindowObject(S(), window, false);
+                if (!w) return FALSE;
+                cursor = w->classCursor;
+            }
+            if (cursor && LOWORD(static_cast<UINT_PTR>(lParam)) == HTCLIENT) SetCursor(cursor);
+            return FALSE;
+        }
+        case WM_SETICON: {
+            auto lock = Lock();
+            Window* w = FindWindowObject(S(), window, false);
+            if (!w || wParam > ICON_BIG) return 0;
+            return reinterpret_cast<LRESULT>(
+                std::exchange(w->icons[wParam], reinterpret_cast<HICON>(lParam)));
+        }
+        case WM_GETICON: {
+            auto lock = Lock();
+            const Window* w = FindWindowObject(S(), window, false);
+            if (!w || wParam > ICON_BIG) return 0;
+            return reinterpret_cast<LRESULT>(w->icons[wParam]);
+        }
+        case WM_SYSCOMMAND:
+            switch (wParam & 0xFFF0) {
+                case SC_MINIMIZE:
+                    ShowWindow(window, SW_MINIMIZE);
+                    break;
+                case SC_RESTORE:
+                    ShowWindow(window, SW_RESTORE);
+                    break;
+                case SC_CLOSE:
+                    SendMessageA(window, WM_CLOSE, 0, 0);
+                    break;
+                default:
+                    break;
+            }
+            return 0;
         case WM_CLOSE:
             DestroyWindow(window);
             return 0;
@@ -37,6 +82,7 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             if (!w) return FALSE;
             const char* text = reinterpret_cast<const char*>(lParam);
             w->title = text ? text : "";
+            PaintFrame(*w);
             return TRUE;
         }
         case WM_GETTEXT: {

@@ -1,6 +1,7 @@
 #include <strings.h>
 
 #include "desktop/clock.h"
+#include "desktop/controls/control_kit.h"
 #include "desktop/state.h"
 #include "desktop/window_frame.h"
 #include "gdi/gdi_objects.h"
@@ -45,6 +46,7 @@ void Initialize(State& state, const Settings& settings) {
     state.cursor = {state.settings.width / 2, state.settings.height / 2};
     CreateStockObjects(state);
     CreateDesktopWindow(state);
+    RegisterControlClasses(state);
     Changed().notify_all();
 }
 

@@ -29,6 +29,15 @@ bool WithControlSides(int virtualKey, IsDown isDown) {
     }
 }
 
+// A window inside a disabled one (the owner of a modal dialog) takes no input either.
+bool EnabledWithAncestors(const State& state, const Window& window) {
+    for (const Window* w = &window; w;
+         w = w->Child() ? FindWindowObject(state, w->parent) : nullptr) {
+        if (!w->Enabled()) return false;
+    }
+    return true;
+}
+
 // Messages speak of logical buttons: with swapped buttons the physical right one is primary.
 win::WPARAM MouseKeyFlags(const State& state) {
     bool swapped = state.settings.swapButtons;
@@ -69,7 +78,7 @@ void PostMouse(State& state, win::UINT message) {
     if (!window) {
         target = WindowAt(state, state.cursor);
         window = FindWindowObject(state, target, false);
-        if (!window || !window->Enabled()) return;
+        if (!window || !EnabledWithAncestors(state, *window)) return;
         if (!Contains(VisibleOnScreen(state, *window, true), state.cursor.x, state.cursor.y))
             return;
     }

@@ -128,6 +128,15 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
         found->pt = state.cursor;
     }
     *message = *found;
+    // The window under the mouse chooses the cursor before it hears of the mouse, unless
+    // another window holds the capture.
+    bool setCursor = (remove & PM_REMOVE) && found->message >= WM_MOUSEMOVE &&
+                     found->message <= WM_MBUTTONUP && !LiveWindow(state, state.capture) &&
+                     FindWindowObject(state, found->hwnd, false);
+    lock.unlock();
+    if (setCursor)
+        SendMessageA(message->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(message->hwnd),
+                     MAKELPARAM(HTCLIENT, message->message));
     return TRUE;
 }
 

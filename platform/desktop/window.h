@@ -1,6 +1,7 @@
 // A window of the simulated desktop and its class.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,13 @@ struct WindowClass {
     win::WNDPROC proc = nullptr;
     win::HINSTANCE instance = nullptr;
     win::HBRUSH background = nullptr;
+    win::HCURSOR cursor = nullptr;
+};
+
+// What a standard control keeps besides its title; each control kind extends it.
+struct ControlState {
+    virtual ~ControlState() = default;
+    win::HFONT font = nullptr;  // WM_SETFONT; null draws with the default GUI font
 };
 
 struct Window : Object {
@@ -37,6 +45,9 @@ struct Window : Object {
     win::HINSTANCE instance = nullptr;
     win::HBRUSH background = nullptr;
     win::HMENU menu = nullptr;  // the menu bar of a top-level window
+    win::HCURSOR classCursor = nullptr;
+    win::HICON icons[2] = {};  // ICON_SMALL, ICON_BIG
+    std::shared_ptr<ControlState> control;
     std::thread::id thread;
     win::RECT update{};  // client coordinates; empty when valid
     bool updateErase = false;

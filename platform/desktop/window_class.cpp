@@ -19,6 +19,7 @@ ATOM RegisterClassA(const WNDCLASSA* windowClass) {
     entry.proc = windowClass->lpfnWndProc;
     entry.instance = windowClass->hInstance;
     entry.background = windowClass->hbrBackground;
+    entry.cursor = windowClass->hCursor;
     state.classes.emplace(entry.name, entry);
     // Atoms are private to this desktop; CreateWindowExA takes the name.
     return static_cast<ATOM>(0xC000 + state.classes.size());

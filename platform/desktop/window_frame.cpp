@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "desktop/rect_math.h"
+#include "gdi/text_render.h"
 
 namespace desktop::detail {
 
@@ -13,12 +14,26 @@ constexpr win::COLORREF kFrameColor = win::RGB(172, 172, 172);
 constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
 constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
 constexpr win::COLORREF kMenuBarColor = win::RGB(240, 240, 240);
+constexpr int kTitleHeight = -12;
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
     const std::vector<win::COLORREF> run(static_cast<std::size_t>(Width(r)), color);
     for (int y = r.top; y < r.bottom; ++y)
         surface.SetRun(r.left, y, Width(r), run.data());
+}
+
+// The title in white on the caption bar, cut where the bar ends.
+void PaintTitle(Window& window, const win::RECT& caption) {
+    win::LOGFONTA captionFont;
+    captionFont.lfHeight = kTitleHeight;
+    const SizedFont* font = SizedFontFor(captionFont);
+    if (!font || window.title.empty()) return;
+    DrawTarget target{&window.surface, 0, 0, {0, 0, window.surface.width, window.surface.height}};
+    int top = caption.top + (Height(caption) - font->Height()) / 2;
+    RenderLine(target, *font, window.title, caption.left + 6, top,
+               {caption.left + 6, caption.top, caption.right - 4, caption.bottom},
+               win::RGB(255, 255, 255));
 }
 
 }  // namespace
@@ -82,7 +97,9 @@ void PaintFrame(Window& window) {
     }
     if ((window.style & win::WS_CAPTION) == win::WS_CAPTION) {
         int border = insets.left;
-        Fill(surface, {border, border, w - border, border + win::kCaptionHeight}, kCaptionColor);
+        win::RECT caption{border, border, w - border, border + win::kCaptionHeight};
+        Fill(surface, caption, kCaptionColor);
+        PaintTitle(window, caption);
     }
     if (window.menu && !window.Child()) {
         int bottom = insets.top;

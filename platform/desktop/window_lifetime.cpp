@@ -52,6 +52,7 @@ win::HWND AddWindow(State& state, win::DWORD exStyle, const char* className, con
     window->proc = windowClass.proc;
     window->instance = instance;
     window->background = windowClass.background;
+    window->classCursor = windowClass.cursor;
     window->thread = std::this_thread::get_id();
     RebuildSurface(*window, BackgroundColor(state, windowClass.background));
     window->update = ClientInWindow(*window);

@@ -50,8 +50,9 @@ BOOL EnableWindow(HWND window, BOOL enable) {
             w->style &= ~WS_DISABLED;
         else
             w->style |= WS_DISABLED;
-        if (!enable && state.capture == window) state.capture = nullptr;
     }
+    if (!enable && GetCapture() == window) ReleaseCapture();
+    if (!enable && GetFocus() == window) SetFocus(nullptr);
     SendMessageA(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
     return wasDisabled ? TRUE : FALSE;
 }
@@ -131,19 +132,32 @@ HWND GetFocus() {
     return LiveWindow(state, state.focus);
 }
 
+// The window that loses the mouse hears of it, and of who takes it.
 HWND SetCapture(HWND window) {
     using namespace desktop::detail;
-    auto lock = Lock();
-    State& state = S();
-    HWND previous = LiveWindow(state, state.capture);
-    if (!FindWindowObject(state, window, false)) return previous;
-    state.capture = window;
+    HWND previous;
+    {
+        auto lock = Lock();
+        State& state = S();
+        previous = LiveWindow(state, state.capture);
+        if (!FindWindowObject(state, window, false)) return previous;
+        state.capture = window;
+    }
+    if (previous && previous != window)
+        SendMessageA(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(window));
     return previous;
 }
 
 BOOL ReleaseCapture() {
-    auto lock = desktop::detail::Lock();
-    desktop::detail::S().capture = nullptr;
+    using namespace desktop::detail;
+    HWND previous;
+    {
+        auto lock = Lock();
+        State& state = S();
+        previous = LiveWindow(state, state.capture);
+        state.capture = nullptr;
+    }
+    if (previous) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
     return TRUE;
 }
 

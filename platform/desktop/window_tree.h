@@ -23,7 +23,8 @@ bool IsShown(const State& state, const Window& window);
 // The part of the screen where the window can show: its rectangle (client area or whole window)
 // clipped by every ancestor's client area and the screen. Empty when not shown.
 win::RECT VisibleOnScreen(const State& state, const Window& window, bool clientOnly);
-// The deepest shown window under a screen point; a disabled child leaves the point to its parent.
+// The deepest shown window under a screen point; a disabled child leaves the point to its parent,
+// and plain statics and group boxes leave it to whatever lies below them.
 win::HWND WindowAt(const State& state, win::POINT point);
 win::HWND RootOf(const State& state, win::HWND handle);
 bool IsDescendant(const State& state, win::HWND ancestor, win::HWND handle);

@@ -122,6 +122,25 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
     }
 }
 
+DWORD GetObjectType(HGDIOBJ object) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    auto kind = S().handles.KindOf(object);
+    if (!kind) return 0;
+    switch (*kind) {
+        case Kind::Pen:
+            return OBJ_PEN;
+        case Kind::Brush:
+            return OBJ_BRUSH;
+        case Kind::Font:
+            return OBJ_FONT;
+        case Kind::Bitmap:
+            return OBJ_BITMAP;
+        default:
+            return 0;
+    }
+}
+
 // Every pen draws one pixel wide, whatever width it is given.
 HPEN CreatePen(int style, int, COLORREF color) {
     using namespace desktop::detail;

@@ -6,6 +6,7 @@
 #include "desktop/rect_math.h"
 #include "gdi/dc_access.h"
 #include "gdi/font_engine.h"
+#include "gdi/text_render.h"
 
 namespace desktop::detail {
 
@@ -17,11 +18,8 @@ const SizedFont* FontOf(const State& state, const Dc& dc) {
     return font ? SizedFontFor(font->logFont) : nullptr;
 }
 
-std::uint8_t Mix(std::uint8_t under, std::uint8_t over, unsigned coverage) {
-    return static_cast<std::uint8_t>((under * (255 - coverage) + over * coverage + 127) / 255);
-}
-
-// One line of text with its top-left corner at (x, top), in DC coordinates, clipped to `clip`.
+// One line of text with its top-left corner at (x, top), in DC coordinates, clipped to `clip`;
+// in OPAQUE mode the text's box is filled with the background colour first.
 void DrawLine(const DrawTarget& target, const Dc& dc, const SizedFont& font, std::string_view text,
               int x, int top, const win::RECT* clip) {
     win::RECT bounds = Offset(target.clip, -target.originX, -target.originY);
@@ -34,30 +32,7 @@ void DrawLine(const DrawTarget& target, const Dc& dc, const SizedFont& font, std
             for (int px = box.left; px < box.right; ++px)
                 target.Put(px, y, dc.background);
     }
-    const bool monochrome = target.bitmap->Monochrome();
-    const int baseline = top + font.ascent;
-    for (char c : text) {
-        const Glyph& glyph = font.GlyphOf(static_cast<unsigned char>(c));
-        for (int gy = 0; gy < glyph.height; ++gy) {
-            int y = baseline - glyph.top + gy;
-            if (y < bounds.top || y >= bounds.bottom) continue;
-            for (int gx = 0; gx < glyph.width; ++gx) {
-                int px = x + glyph.left + gx;
-                unsigned coverage = glyph.coverage[static_cast<std::size_t>(gy) * glyph.width + gx];
-                if (coverage == 0 || px < bounds.left || px >= bounds.right) continue;
-                if (monochrome || coverage == 255) {
-                    if (coverage >= 128) target.Put(px, y, dc.text);
-                    continue;
-                }
-                win::COLORREF under = target.Peek(px, y);
-                target.Put(px, y,
-                           win::RGB(Mix(win::GetRValue(under), win::GetRValue(dc.text), coverage),
-                                    Mix(win::GetGValue(under), win::GetGValue(dc.text), coverage),
-                                    Mix(win::GetBValue(under), win::GetBValue(dc.text), coverage)));
-            }
-        }
-        x += glyph.advance;
-    }
+    RenderLine(target, font, text, x, top, bounds, dc.text);
 }
 
 std::string WithoutPrefixes(std::string_view text) {

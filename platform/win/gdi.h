@@ -106,6 +106,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 BOOL DeleteObject(HGDIOBJ object);
 int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
+// The kind of a live object (OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP), 0 for anything else.
+DWORD GetObjectType(HGDIOBJ object);
 constexpr UINT OBJ_PEN = 1;
 constexpr UINT OBJ_BRUSH = 2;
 constexpr UINT OBJ_FONT = 6;

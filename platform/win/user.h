@@ -34,6 +34,7 @@ constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_GETICON = 0x007F;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
@@ -41,6 +42,7 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
+constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -49,6 +51,7 @@ constexpr UINT WM_RBUTTONDOWN = 0x0204;
 constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
@@ -78,6 +81,10 @@ constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
 constexpr DWORD WS_MAXIMIZEBOX = 0x00010000;
 constexpr DWORD WS_OVERLAPPEDWINDOW =
     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+constexpr DWORD WS_GROUP = 0x00020000;
+constexpr DWORD WS_TABSTOP = 0x00010000;
+constexpr DWORD WS_VSCROLL = 0x00200000;
+constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 
@@ -306,6 +313,13 @@ constexpr int VK_CONTROL = 0x11;
 constexpr int VK_MENU = 0x12;
 constexpr int VK_ESCAPE = 0x1B;
 constexpr int VK_SPACE = 0x20;
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_UP = 0x26;
+constexpr int VK_RIGHT = 0x27;
+constexpr int VK_DOWN = 0x28;
+constexpr int VK_DELETE = 0x2E;
 constexpr int VK_LCONTROL = 0xA2;
 constexpr int VK_RCONTROL = 0xA3;
 
@@ -319,6 +333,124 @@ constexpr int SM_SWAPBUTTON = 23;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 int GetSystemMetrics(int index);
+
+// System commands (WM_SYSCOMMAND wParam).
+constexpr WPARAM SC_MINIMIZE = 0xF020;
+constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_RESTORE = 0xF120;
+
+// Notifications in WM_COMMAND: the control id in the low word, the code in the high word.
+inline constexpr WPARAM MAKEWPARAM(int low, int high) {
+    return static_cast<WPARAM>(static_cast<DWORD>(static_cast<WORD>(low)) |
+                               (static_cast<DWORD>(static_cast<WORD>(high)) << 16));
+}
+
+// The standard controls, classes "Button", "Static", "Edit", "ComboBox" and "msctls_trackbar32",
+// are registered on every desktop. They draw themselves in the dialog font they are given
+// (WM_SETFONT), tell their parent of what the user does (never of what code sets), and pass
+// Escape, Enter and Tab on to their parent. Statics without SS_NOTIFY and group boxes are
+// transparent to the mouse: clicks on them reach the window below.
+constexpr DWORD BS_PUSHBUTTON = 0x0;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x1;
+constexpr DWORD BS_CHECKBOX = 0x2;
+constexpr DWORD BS_AUTOCHECKBOX = 0x3;
+constexpr DWORD BS_GROUPBOX = 0x7;
+constexpr DWORD BS_OWNERDRAW = 0xB;
+constexpr DWORD BS_TYPEMASK = 0xF;
+constexpr DWORD BS_ICON = 0x40;
+constexpr UINT BM_GETCHECK = 0x00F0;
+constexpr UINT BM_SETCHECK = 0x00F1;
+constexpr UINT BM_GETSTATE = 0x00F2;
+constexpr UINT BM_SETSTATE = 0x00F3;
+constexpr UINT BM_SETSTYLE = 0x00F4;
+constexpr UINT BM_CLICK = 0x00F5;
+constexpr UINT BM_GETIMAGE = 0x00F6;
+constexpr UINT BM_SETIMAGE = 0x00F7;
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+constexpr int BST_PUSHED = 0x4;
+constexpr int BST_FOCUS = 0x8;
+constexpr int BN_CLICKED = 0;
+
+constexpr DWORD SS_LEFT = 0x0;
+constexpr DWORD SS_CENTER = 0x1;
+constexpr DWORD SS_RIGHT = 0x2;
+constexpr DWORD SS_ICON = 0x3;
+constexpr DWORD SS_TYPEMASK = 0x1F;
+constexpr DWORD SS_NOTIFY = 0x100;
+constexpr DWORD SS_SUNKEN = 0x1000;
+constexpr UINT STM_SETICON = 0x0170;
+constexpr UINT STM_GETICON = 0x0171;
+
+constexpr DWORD ES_LEFT = 0x0;
+constexpr DWORD ES_AUTOHSCROLL = 0x80;
+constexpr int EN_CHANGE = 0x0300;
+
+constexpr DWORD CBS_DROPDOWNLIST = 0x3;
+constexpr UINT CB_ADDSTRING = 0x0143;
+constexpr UINT CB_DELETESTRING = 0x0144;
+constexpr UINT CB_GETCOUNT = 0x0146;
+constexpr UINT CB_GETCURSEL = 0x0147;
+constexpr UINT CB_GETLBTEXT = 0x0148;
+constexpr UINT CB_GETLBTEXTLEN = 0x0149;
+constexpr UINT CB_INSERTSTRING = 0x014A;
+constexpr UINT CB_RESETCONTENT = 0x014B;
+constexpr UINT CB_SETCURSEL = 0x014E;
+constexpr UINT CB_SHOWDROPDOWN = 0x014F;
+constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
+constexpr LRESULT CB_ERR = -1;
+constexpr int CBN_SELCHANGE = 1;
+constexpr int CBN_DROPDOWN = 7;
+constexpr int CBN_CLOSEUP = 8;
+
+constexpr DWORD TBS_AUTOTICKS = 0x1;
+constexpr DWORD TBS_BOTH = 0x8;
+constexpr UINT TBM_GETPOS = WM_USER;
+constexpr UINT TBM_GETRANGEMIN = WM_USER + 1;
+constexpr UINT TBM_GETRANGEMAX = WM_USER + 2;
+constexpr UINT TBM_SETPOS = WM_USER + 5;
+constexpr UINT TBM_SETRANGE = WM_USER + 6;
+constexpr UINT TBM_SETRANGEMIN = WM_USER + 7;
+constexpr UINT TBM_SETRANGEMAX = WM_USER + 8;
+constexpr UINT TBM_SETTICFREQ = WM_USER + 20;
+constexpr UINT TBM_SETPAGESIZE = WM_USER + 21;
+constexpr UINT TBM_GETPAGESIZE = WM_USER + 22;
+constexpr UINT TBM_SETLINESIZE = WM_USER + 23;
+constexpr int TB_LINEUP = 0;
+constexpr int TB_LINEDOWN = 1;
+constexpr int TB_PAGEUP = 2;
+constexpr int TB_PAGEDOWN = 3;
+constexpr int TB_THUMBPOSITION = 4;
+constexpr int TB_THUMBTRACK = 5;
+constexpr int TB_ENDTRACK = 8;
+
+// Owner drawing: a BS_OWNERDRAW button asks its parent to draw it.
+constexpr UINT ODT_BUTTON = 4;
+constexpr UINT ODA_DRAWENTIRE = 0x1;
+constexpr UINT ODS_SELECTED = 0x1;
+constexpr UINT ODS_DISABLED = 0x4;
+constexpr UINT ODS_FOCUS = 0x10;
+struct DRAWITEMSTRUCT {
+    UINT CtlType = 0;
+    UINT CtlID = 0;
+    UINT itemID = 0;
+    UINT itemAction = 0;
+    UINT itemState = 0;
+    HWND hwndItem = nullptr;
+    HDC hDC = nullptr;
+    RECT rcItem;
+    ULONG_PTR itemData = 0;
+};
+
+// The colours of the standard controls.
+constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWTEXT = 8;
+constexpr int COLOR_BTNFACE = 15;
+constexpr int COLOR_BTNSHADOW = 16;
+constexpr int COLOR_GRAYTEXT = 17;
+constexpr int COLOR_BTNTEXT = 18;
+constexpr int COLOR_BTNHIGHLIGHT = 20;
+COLORREF GetSysColor(int index);
 
 // Icons and cursors by resource id. LoadIconA and LoadCursorA, and LoadImageA with LR_SHARED,
 // hand out one shared handle per picture that nobody destroys; other loads and CopyIcon make a

@@ -1,0 +1,52 @@
+// What a person sees of a window and its controls: found by id, read through the platform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "win/win.h"
+
+namespace probe {
+
+inline win::HWND Control(win::HWND dialog, int id) {
+    return win::GetDlgItem(dialog, id);
+}
+
+inline std::string Text(win::HWND window) {
+    std::vector<char> buffer(static_cast<std::size_t>(win::GetWindowTextLengthA(window)) + 1);
+    int length = win::GetWindowTextA(window, buffer.data(), static_cast<int>(buffer.size()));
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+inline win::RECT ScreenRect(win::HWND window) {
+    win::RECT rect{};
+    win::GetWindowRect(window, &rect);
+    return rect;
+}
+
+inline win::POINT Centre(win::HWND window) {
+    win::RECT r = ScreenRect(window);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+inline bool Enabled(win::HWND window) {
+    return win::IsWindowEnabled(window) != win::FALSE;
+}
+
+inline bool Visible(win::HWND window) {
+    return win::IsWindowVisible(window) != win::FALSE;
+}
+
+inline bool Checked(win::HWND box) {
+    return win::SendMessageA(box, win::BM_GETCHECK, 0, 0) == win::BST_CHECKED;
+}
+
+inline int Selection(win::HWND list) {
+    return static_cast<int>(win::SendMessageA(list, win::CB_GETCURSEL, 0, 0));
+}
+
+inline int SliderPosition(win::HWND slider) {
+    return static_cast<int>(win::SendMessageA(slider, win::TBM_GETPOS, 0, 0));
+}
+
+}  // namespace probe

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/controls/control_kit.h"
 #include "desktop/rect_math.h"
 #include "desktop/state.h"
 #include "gdi/dc_access.h"
@@ -142,6 +143,12 @@ win::BOOL Destroy(win::HICON handle) {
 }
 
 }  // namespace
+
+int IconSize(win::HICON icon) {
+    auto lock = Lock();
+    const Icon* picture = FindIcon(S(), icon);
+    return picture ? picture->size : 0;
+}
 
 }  // namespace desktop::detail
 

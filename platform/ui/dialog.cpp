@@ -44,9 +44,11 @@ void RegisterDialogClass() {
     win::RegisterClassA(&windowClass);  // once per desktop; later calls fail harmlessly
 }
 
-win::HICON ProgramIcon(int id) {
-    return win::LoadIconA(win::GetModuleHandleA(nullptr),
-                          win::MAKEINTRESOURCEA(static_cast<win::WORD>(id)));
+// An icon static shows the icon at its full size, a button at the small size.
+win::HICON ProgramIcon(int id, int size) {
+    return reinterpret_cast<win::HICON>(win::LoadImageA(
+        win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(static_cast<win::WORD>(id)),
+        win::IMAGE_ICON, size, size, win::LR_SHARED));
 }
 
 win::HWND MakeControl(win::HWND dialog, const ControlTemplate& control, win::HFONT font) {
@@ -68,10 +70,13 @@ win::HWND MakeControl(win::HWND dialog, const ControlTemplate& control, win::HFO
                           reinterpret_cast<win::LPARAM>(item.c_str()));
     if (control.icon && control.kind == ControlKind::Icon)
         win::SendMessageA(window, win::STM_SETICON,
-                          reinterpret_cast<win::WPARAM>(ProgramIcon(control.icon)), 0);
+                          reinterpret_cast<win::WPARAM>(
+                              ProgramIcon(control.icon, win::GetSystemMetrics(win::SM_CXICON))),
+                          0);
     else if (control.icon)
         win::SendMessageA(window, win::BM_SETIMAGE, win::IMAGE_ICON,
-                          reinterpret_cast<win::LPARAM>(ProgramIcon(control.icon)));
+                          reinterpret_cast<win::LPARAM>(
+                              ProgramIcon(control.icon, win::GetSystemMetrics(win::SM_CXSMICON))));
     return window;
 }
 
@@ -81,7 +86,8 @@ std::vector<win::HWND> TabStops(win::HWND dialog) {
     for (win::HWND child = win::GetWindow(dialog, win::GW_CHILD); child;
          child = win::GetWindow(child, win::GW_HWNDNEXT)) {
         auto style = static_cast<win::DWORD>(win::GetWindowLongA(child, win::GWL_STYLE));
-        if ((style & win::WS_TABSTOP) && win::IsWindowVisible(child) && win::IsWindowEnabled(child))
+        // The control's own style: before the dialog shows, no child counts as visible.
+        if ((style & win::WS_TABSTOP) && (style & win::WS_VISIBLE) && !(style & win::WS_DISABLED))
             stops.push_back(child);
     }
     return stops;
@@ -109,7 +115,12 @@ bool CDialog::CreateFromTemplate(win::HWND owner) {
     win::DWORD style = (source->style | win::WS_POPUP) & ~win::WS_VISIBLE;
     win::RECT outer{0, 0, DialogUnitsToPixelsX(source->width),
                     DialogUnitsToPixelsY(source->height)};
-    win::AdjustWindowRectEx(&outer, style, win::FALSE, 0);
+    // A menu bar comes on top of the template's client area.
+    win::HMENU menu =
+        source->menu ? win::LoadMenuA(win::GetModuleHandleA(nullptr),
+                                      win::MAKEINTRESOURCEA(static_cast<win::WORD>(source->menu)))
+                     : nullptr;
+    win::AdjustWindowRectEx(&outer, style, menu ? win::TRUE : win::FALSE, 0);
     int width = outer.right - outer.left;
     int height = outer.bottom - outer.top;
     // Centred over the owner, or over the screen.
@@ -118,8 +129,12 @@ bool CDialog::CreateFromTemplate(win::HWND owner) {
     if (owner) win::GetWindowRect(owner, &over);
     int x = (over.left + over.right - width) / 2;
     int y = (over.top + over.bottom - height) / 2;
-    if (!CreateBound(0, kDialogClass, source->caption.c_str(), style, x, y, width, height, owner))
+    if (!CreateBound(0, kDialogClass, source->caption.c_str(), style, x, y, width, height, owner)) {
+        if (menu) win::DestroyMenu(menu);
         return false;
+    }
+    // The bar goes with the window.
+    if (menu) win::SetMenu(m_hWnd, menu);
     if (!source->fontName.empty())
         font_.CreateFont(-win::MulDiv(source->fontPoints, 96, 72), 0, 0, 0, win::FW_NORMAL, 0, 0, 0,
                          win::DEFAULT_CHARSET, 0, 0, win::DEFAULT_QUALITY, 0,

@@ -69,7 +69,7 @@ struct DialogTemplate {
     int width = 0, height = 0;  // of the client area, in dialog units
     std::string fontName;       // empty: the default GUI font
     int fontPoints = 8;
-    int menu = 0;  // the menu bar's resource id, 0 for none
+    int menu = 0;  // the menu bar's resource id, 0 for none; the bar sits above the client area
     std::vector<ControlTemplate> controls;
 };
 

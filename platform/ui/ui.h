@@ -1,5 +1,15 @@
-// The dialog framework: windows with message maps, dialogs from templates, the standard
-// controls, device contexts and GDI objects, data exchange and the application object.
+// The dialog framework, written for this program on our simulated desktop.
+//
+// Supports: windows bound to objects with message maps chained to their bases (CWnd,
+// CCmdTarget); subclassing of existing windows with the window's own procedure as default;
+// dialogs made from templates registered by id (CDialog), run modally in the platform's one
+// nested loop with their owner disabled, or modelessly; OK, Cancel, Escape, Enter (the default
+// button, nothing when it is disabled) and Tab; commands the dialog does not handle going to the
+// application object (CWinApp); data exchange (DDX_Control, DDX_Check, DDX_Text); the standard
+// controls (CButton with owner drawing, CStatic, CEdit, CComboBox, CSliderCtrl); device contexts
+// (CDC, CPaintDC, CClientDC) and GDI owners (CBitmap, CFont, CPen, CBrush).
+// Not supported: dynamic creation and run-time class information, document and view classes,
+// menus and toolbars, property sheets, validation of exchanged data, accelerators.
 #pragma once
 
 #include "ui/app.h"

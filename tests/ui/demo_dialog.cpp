@@ -1,10 +1,19 @@
 #include "ui/demo_dialog.h"
 
+#include "desktop/desktop.h"
+
 namespace demo {
 
 using ui::ControlKind;
 
-void RegisterTemplates() {
+void RegisterResources() {
+    desktop::SetIconProvider([](int id, int size, desktop::IconPixels& out) {
+        if (id != kPlayIcon) return false;
+        out.size = size;
+        out.pixels.assign(static_cast<std::size_t>(size) * size, kIconColor);
+        out.opaque.assign(out.pixels.size(), 1);
+        return true;
+    });
     ui::DialogTemplate dialog;
     dialog.id = kDialogId;
     dialog.caption = "Demo options";
@@ -25,6 +34,8 @@ void RegisterTemplates() {
          win::TBS_AUTOTICKS | win::TBS_BOTH},
         {kSoundEdit, ControlKind::Edit, "", 7, 85, 130, 12, win::WS_BORDER | win::ES_AUTOHSCROLL},
         {kFaceButton, ControlKind::PushButton, "Face", 145, 60, 60, 20},
+        ui::ControlTemplate(kPlayButton, ControlKind::PushButton, "", 145, 85, 15, 13, win::BS_ICON)
+            .WithIcon(kPlayIcon),
         {kStatusText, ControlKind::Text, "Legible text, centred and sunken", 7, 101, 130, 16,
          win::SS_CENTER | win::SS_SUNKEN},
         {win::IDOK, ControlKind::DefPushButton, "OK", 150, 7, 55, 14},

@@ -17,6 +17,9 @@ constexpr int kSoundEdit = 1005;
 constexpr int kFaceButton = 1006;
 constexpr int kStatusText = 1007;
 constexpr int kSpeedGroup = 1008;
+constexpr int kPlayButton = 1009;
+constexpr int kPlayIcon = 133;
+constexpr win::COLORREF kIconColor = win::RGB(250, 200, 0);
 constexpr int kTimerId = 7;
 constexpr win::UINT kTimerMs = 100;
 
@@ -25,7 +28,8 @@ constexpr win::COLORREF kHoverFace = win::RGB(0, 160, 0);
 constexpr win::COLORREF kPressedFace = win::RGB(160, 0, 0);
 constexpr win::COLORREF kDisabledFace = win::RGB(128, 128, 128);
 
-void RegisterTemplates();
+// The templates, and the play icon (a yellow square at any size).
+void RegisterResources();
 
 // An owner-drawn button with a hover face: it holds the mouse while the pointer is over it,
 // as the skinned buttons do, and shows the hand cursor.

@@ -54,6 +54,32 @@ TEST_F(DemoDialogTest, IsBuiltFromItsTemplateAndBindsItsMembersBeforeInitReturns
     EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
+TEST_F(DemoDialogTest, TabMovesTheFocusAmongTabStopsAndIconButtonsShowTheirIcon) {
+    DemoDialog dialog;
+    Script script;
+    script
+        .Then([&] {
+            EXPECT_EQ(win::GetFocus(), Item(dialog, demo::kHintCheck));
+            EXPECT_EQ(ScreenAt(probe::Centre(Item(dialog, demo::kPlayButton))), demo::kIconColor);
+            user::Press(win::VK_TAB);
+        })
+        .Then([&] {
+            EXPECT_EQ(win::GetFocus(), Item(dialog, demo::kPlayTimeList));
+            user::Key(win::VK_SHIFT, true);
+            user::Press(win::VK_TAB);
+            user::Key(win::VK_SHIFT, false);
+        })
+        .Then([&] {
+            EXPECT_EQ(win::GetFocus(), Item(dialog, demo::kHintCheck));
+            user::Press(win::VK_SPACE);
+        })
+        .Then([&] {
+            EXPECT_EQ(dialog.hintClicks, 1);
+            user::Press(win::VK_ESCAPE);
+        });
+    EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+}
+
 TEST_F(DemoDialogTest, AnOwnerDrawnButtonLightsOnHoverShowsItsPressAndClicksOnRelease) {
     DemoDialog dialog;
     Script script;

@@ -56,8 +56,9 @@ class UiTest : public ::testing::Test {
   public:
     void SetUp() override {
         desktop::Reset();
-        demo::RegisterTemplates();
+        demo::RegisterResources();
     }
+    void TearDown() override { desktop::SetIconProvider(nullptr); }
 
     // Dispatches what is waiting, as a loop does between two waits.
     static void Pump() {

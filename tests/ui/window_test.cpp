@@ -1,4 +1,5 @@
 // Message maps, subclassing and painting as the framework's windows see them.
+#include "desktop/shell_script.h"
 #include "ui/ui_fixture.h"
 
 namespace {
@@ -134,6 +135,26 @@ TEST_F(WindowTest, TheDialogFontAndGdiWrappersLeaveNothingBehind) {
         dialog.DestroyWindow();
     }
     EXPECT_EQ(desktop::Live(), before);
+}
+
+TEST_F(WindowTest, ATemplatesMenuBarSitsAboveItsClientArea) {
+    constexpr int kMenuId = 9129;
+    desktop::RegisterMenu(
+        kMenuId, {desktop::MenuPopup("Options", {desktop::MenuCommand("Program options", 501)})});
+    ui::DialogTemplate withMenu = *ui::FindDialogTemplate(demo::kDialogId);
+    withMenu.id = 9003;
+    withMenu.menu = kMenuId;
+    ui::RegisterDialogTemplate(withMenu);
+    ui::CDialog dialog(9003);
+    ASSERT_TRUE(dialog.Create(9003));
+    win::HMENU bar = win::GetMenu(dialog.m_hWnd);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(win::GetMenuItemCount(bar), 1);
+    ui::CRect client;
+    dialog.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 321);
+    EXPECT_EQ(client.Height(), 195);
+    dialog.DestroyWindow();
 }
 
 // A dialog that hears the left button, as the about box's links do.

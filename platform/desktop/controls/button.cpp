@@ -69,8 +69,9 @@ void PaintPushButton(win::HWND button, const ButtonState& state, const ControlPa
     int shift = state.pushed ? 1 : 0;
     win::RECT face = Offset(r, shift, shift);
     if (state.image) {
-        win::DrawIcon(paint.dc(), (face.left + face.right - 16) / 2,
-                      (face.top + face.bottom - 16) / 2, state.image);
+        int side = IconSize(state.image);
+        win::DrawIcon(paint.dc(), (face.left + face.right - side) / 2,
+                      (face.top + face.bottom - side) / 2, state.image);
     } else {
         paint.Text(TextOf(button), face, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE,
                    Enabled(button) ? colors::kText : colors::kGrayText);

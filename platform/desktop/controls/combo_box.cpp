@@ -250,7 +250,7 @@ win::LRESULT ComboListProc(win::HWND list, win::UINT message, win::WPARAM wParam
         }
         case win::WM_LBUTTONDOWN:
             // A press outside the list closes it and changes nothing.
-            if (combo && ItemAt(list, *listState, lParam) < 0 &&
+            if (combo &&
                 !Contains(ClientOf(list), win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)))
                 CloseList(listState->combo, *combo, -1);
             return 0;

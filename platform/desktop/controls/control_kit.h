@@ -67,6 +67,8 @@ class ControlPaint {
 
 // The height of one line of the control's font.
 int LineHeightOf(win::HWND control);
+// The side of a square icon in pixels, 0 for no icon.
+int IconSize(win::HICON icon);
 
 void RegisterControlClasses(State& state);
 win::LRESULT ButtonProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);

@@ -8,6 +8,14 @@
 
 namespace ui {
 
+const CRuntimeClass* CDC::GetThisClass() {
+    static const CRuntimeClass info{"CDC", nullptr};
+    return &info;
+}
+
+IMPLEMENT_DYNAMIC(CPaintDC, CDC)
+IMPLEMENT_DYNAMIC(CClientDC, CDC)
+
 CDC::~CDC() {
     if (owned_) DeleteDC();
 }

@@ -4,6 +4,7 @@
 
 #include "ui/cstring.h"
 #include "ui/gdi_objects.h"
+#include "ui/runtime_class.h"
 #include "win/win.h"
 
 namespace ui {
@@ -17,6 +18,12 @@ class CDC {
     CDC& operator=(const CDC&) = delete;
     // A DC made by CreateCompatibleDC is deleted with the object.
     virtual ~CDC();
+
+    static const CRuntimeClass* GetThisClass();
+    virtual const CRuntimeClass* GetRuntimeClass() const { return GetThisClass(); }
+    bool IsKindOf(const CRuntimeClass* type) const {
+        return GetRuntimeClass()->IsDerivedFrom(type);
+    }
 
     win::HDC m_hDC = nullptr;
     win::HDC m_hAttribDC = nullptr;
@@ -65,6 +72,7 @@ class CPaintDC : public CDC {
   public:
     explicit CPaintDC(CWnd* window);
     ~CPaintDC() override;
+    DECLARE_DYNAMIC(CPaintDC)
     win::PAINTSTRUCT m_ps;
 
   protected:
@@ -76,6 +84,7 @@ class CClientDC : public CDC {
   public:
     explicit CClientDC(CWnd* window);
     ~CClientDC() override;
+    DECLARE_DYNAMIC(CClientDC)
 
   protected:
     win::HWND m_hWnd = nullptr;

@@ -8,7 +8,8 @@
 // application object (CWinApp); data exchange (DDX_Control, DDX_Check, DDX_Text); the standard
 // controls (CButton with owner drawing, CStatic, CEdit, CComboBox, CSliderCtrl); device contexts
 // (CDC, CPaintDC, CClientDC) and GDI owners (CBitmap, CFont, CPen, CBrush).
-// Not supported: dynamic creation and run-time class information, document and view classes,
+// Run-time class information for device contexts (DECLARE_DYNAMIC, IMPLEMENT_DYNAMIC).
+// Not supported: dynamic creation, document and view classes,
 // menus and toolbars, property sheets, validation of exchanged data, accelerators.
 #pragma once
 
@@ -22,4 +23,5 @@
 #include "ui/gdi_objects.h"
 #include "ui/geometry.h"
 #include "ui/message_map.h"
+#include "ui/runtime_class.h"
 #include "ui/wnd.h"

@@ -204,6 +204,7 @@ class BufferedPaintDc : public ui::CPaintDC {
         old_ = memory_.SelectObject(&buffer_);
         m_hDC = m_hAttribDC = memory_.m_hDC;
     }
+    DECLARE_DYNAMIC(BufferedPaintDc)
     ~BufferedPaintDc() override {
         win::BitBlt(paintDc_, 0, 0, client_.Width(), client_.Height(), memory_.m_hDC, 0, 0,
                     win::SRCCOPY);
@@ -221,10 +222,15 @@ class BufferedPaintDc : public ui::CPaintDC {
     ui::CBitmap* old_;
 };
 
+IMPLEMENT_DYNAMIC(BufferedPaintDc, ui::CPaintDC)
+
 class BufferedPanel : public ui::CStatic {
   protected:
     void OnPaint() {
         BufferedPaintDc dc(this);
+        EXPECT_STREQ(dc.GetRuntimeClass()->m_lpszClassName, "BufferedPaintDc");
+        EXPECT_TRUE(dc.IsKindOf(RUNTIME_CLASS(ui::CPaintDC)));
+        EXPECT_FALSE(dc.IsKindOf(RUNTIME_CLASS(ui::CClientDC)));
         ui::CRect client;
         GetClientRect(&client);
         dc.FillSolidRect(&client, win::RGB(200, 10, 10));

@@ -12,6 +12,7 @@ class FuzzInput {
     explicit FuzzInput(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     bool Empty() const { return bytes_.empty(); }
+    std::size_t Remaining() const { return bytes_.size(); }
     std::uint8_t Byte();
     bool Bool() { return (Byte() & 1) != 0; }
     // A value in [min, max], from as few bytes as the range needs.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/desktop.h"
@@ -170,10 +171,11 @@ void DrawChanges(FuzzInput& in, sim::Image& page) {
                 break;
             }
             default: {
-                const sim::Box from = DecodeBox(in);
+                const sim::Box from = DecodeBox(in).Intersection(sim::Bounds(page));
+                sim::Image part = sim::MakeImage(from.Width(), from.Height(), 0);
+                sim::CopyRegion(part, 0, 0, page, from);
                 const int x = in.Int(0, sim::kPageWidth - 1);
-                const sim::Image source = page;
-                sim::CopyRegion(page, x, in.Int(0, sim::kPageHeight - 1), source, from);
+                sim::Blit(page, part, x, in.Int(0, sim::kPageHeight - 1));
                 break;
             }
         }
@@ -200,7 +202,7 @@ class ReaderDesk {
         FUZZ_CHECK(g_screenState != 0 && !g_browserSetupPending);
         win::GetWindowRect(browser_->Window(), &frame_);
         const win::SIZE size = browser_->PageSize();
-        page_ = sim::MakeImage(size.cx, size.cy, 0);
+        page_ = gamePage_ = sim::MakeImage(size.cx, size.cy, 0);
     }
     ~ReaderDesk() {
         browser_.reset();
@@ -211,8 +213,11 @@ class ReaderDesk {
     ReaderDesk(const ReaderDesk&) = delete;
     ReaderDesk& operator=(const ReaderDesk&) = delete;
 
-    // Shows the scene with the changes that the rest of the input draws over it.
-    void Show(const sim::Scene& scene, const ReaderStart& start, FuzzInput& changes) {
+    // Shows the scene with the changes that the rest of the input draws over it. The game is
+    // made and drawn again only when the bytes that describe it or the cursor changed: making
+    // its pictures takes longer than most analysed ticks.
+    void Show(FuzzBytes sceneBytes, const sim::Scene& scene, const ReaderStart& start,
+              FuzzInput& changes) {
         const win::HWND window = browser_->Window();
         win::RECT frame{};
         win::GetWindowRect(window, &frame);
@@ -223,9 +228,22 @@ class ReaderDesk {
             PumpMessages();
         }
         sim::Game& game = browser_->GetGame();
-        game = sim::Game({scene});
-        if (start.pageCursor) game.MoveCursor(*start.pageCursor);
-        game.Render(page_);
+        const bool sameScene = std::equal(sceneBytes.begin(), sceneBytes.end(), shownScene_.begin(),
+                                          shownScene_.end());
+        if (!sameScene) {
+            game = sim::Game({scene});
+            shownScene_.assign(sceneBytes.begin(), sceneBytes.end());
+        }
+        const auto cursorKey = [](const std::optional<win::POINT>& p) {
+            return p ? std::optional(std::pair(p->x, p->y)) : std::nullopt;
+        };
+        if (!sameScene || cursorKey(start.pageCursor) != cursorKey(gameCursor_)) {
+            game.ClearCursor();
+            if (start.pageCursor) game.MoveCursor(*start.pageCursor);
+            game.Render(gamePage_);
+            gameCursor_ = start.pageCursor;
+        }
+        page_.pixels = gamePage_.pixels;
         DrawChanges(changes, page_);
         const ReleasedDC dc(browser_->Page(), win::GetDC(browser_->Page()));
         sim::PaintImage(dc.get(), 0, 0, page_);
@@ -265,7 +283,10 @@ class ReaderDesk {
     std::optional<GameScreen> screen_;
     std::optional<sim::Browser> browser_;
     win::RECT frame_{};
-    sim::Image page_;  // drawn anew for every input
+    sim::Image gamePage_;  // the game as the scene and the cursor show it
+    std::vector<std::uint8_t> shownScene_;
+    std::optional<win::POINT> gameCursor_;
+    sim::Image page_;  // the game with the input's changes
     // What lives between inputs: the windows, the pens, the last snapshot.
     std::optional<desktop::LiveCounts> baseline_;
 };
@@ -292,8 +313,9 @@ void FuzzAnalyze(FuzzBytes input) {
     static ReaderDesk desk;
     FuzzInput in(input);
     const sim::Scene scene = DecodeScene(in);
+    const FuzzBytes sceneBytes = input.first(input.size() - in.Remaining());
     const ReaderStart start = DecodeStart(in);
-    desk.Show(scene, start, in);
+    desk.Show(sceneBytes, scene, start, in);
     desk.StartReader(start);
     for (int tick = 1; tick <= start.ticks; ++tick) {
         const bool held = start.buttonHeldLast && tick == start.ticks;

@@ -8,7 +8,10 @@ bool WorkerThread::Start(win::_beginthreadex_proc_type proc, void* arg) {
 
 void WorkerThread::Join() {
     if (!handle_) return;
-    win::WaitForSingleObject(handle_, win::INFINITE);
+    // A wait that nothing could end fails on every thread at once; the worker's own wait failed
+    // too and it runs on, mostly to its end, so it gets one more wait.
+    if (win::WaitForSingleObject(handle_, win::INFINITE) == win::WAIT_FAILED)
+        win::WaitForSingleObject(handle_, win::INFINITE);
     win::CloseHandle(handle_);
     handle_ = nullptr;
 }

@@ -15,7 +15,8 @@ class WorkerThread {
     bool Start(win::_beginthreadex_proc_type proc, void* arg);
     // Started and not yet joined, whether or not the routine has returned.
     bool Running() const { return handle_ != nullptr; }
-    // Waits for the routine's end and lets the thread go; harmless when nothing runs.
+    // Waits for the routine's end and lets the thread go; harmless when nothing runs. Only a
+    // deadlock that outlasts a second wait, or a desktop reset, lets it go still running.
     void Join();
 
   private:

@@ -65,6 +65,25 @@ TEST_F(WorkerThreadTest, JoiningWaitsForTheWorkersEndOnTheVirtualClock) {
     EXPECT_EQ(desktop::Live().others, 0);
 }
 
+// The worker and the joining thread both wait for what nothing could bring, so both waits fail;
+// the worker then goes on to its end, which the join still waits for.
+unsigned WaitForNothingThenReport(void* arg) {
+    win::MSG message;
+    if (win::GetMessageA(&message, nullptr, 0, 0) != -1) return 1;
+    win::Sleep(50);
+    static_cast<Job*>(arg)->done = true;
+    return 0;
+}
+
+TEST_F(WorkerThreadTest, JoiningOutlastsAWaitThatNothingCouldEnd) {
+    Job job;
+    WorkerThread worker;
+    ASSERT_TRUE(worker.Start(&WaitForNothingThenReport, &job));
+    worker.Join();
+    EXPECT_TRUE(job.done);
+    EXPECT_EQ(win::GetTickCount(), 50u);
+}
+
 TEST_F(WorkerThreadTest, AFailedStartLeavesNothingToJoin) {
     desktop::FailNextThreadStart();
     Job job;

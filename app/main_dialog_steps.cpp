@@ -307,9 +307,10 @@ void MainDialogSteps::OnShowHint() {
     const ActionList actions = m_engine.NextActions(flags);
     if (g_thinking) {
         Arm(kDeferredHintTimer, kSolverPollInterval);
-    } else {
-        m_view.ShowMarks(actions);
+        return;
     }
+    // A run that ended after the call answered has left its hint since.
+    m_view.ShowMarks(actions.empty() && HintPointZeroSet() ? ActionList{kHintAction} : actions);
 }
 
 void MainDialogSteps::OnPlayHint() {

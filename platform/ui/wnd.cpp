@@ -62,8 +62,8 @@ class HandlingScope {
 void Bind(win::HWND window, CWnd* wnd) {
     WindowBinding& binding = WindowBinding::Get();
     std::lock_guard lock(binding.mutex);
+    // A temporary wrapper handed out before stays valid until its window goes.
     binding.bound[window] = wnd;
-    binding.temporary.erase(window);
 }
 
 void Unbind(win::HWND window) {

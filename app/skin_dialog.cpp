@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/main_dialog_steps.h"
 #include "toolkit/capture.h"
 #include "toolkit/gdi_handles.h"
 
@@ -45,4 +46,103 @@ void PaintSkin(win::HDC dc, win::HBITMAP skin, int width, int height, int source
             win::StretchBlt(dc, coveredWidth, coveredHeight, width - coveredWidth,
                             height - coveredHeight, src, lastColumn, lastRow, 1, 1, win::SRCCOPY);
     }
+}
+
+int TextFontHeight(int points) {
+    constexpr int kDotsPerInch = 96;
+    constexpr int kPointsPerInch = 72;
+    return -win::MulDiv(points, kDotsPerInch, kPointsPerInch);
+}
+
+void DrawStatusTexts(win::HDC dc, win::HFONT font,
+                     const std::array<ui::CString, kStatusSlots>& texts,
+                     const std::array<win::RECT, kStatusSlots>& rects) {
+    const ObjectSelection selected(dc, font);
+    win::SetBkMode(dc, win::TRANSPARENT);
+    win::SetTextColor(dc, kStatusTextColour);
+    for (int slot = 0; slot < kStatusSlots; ++slot) {
+        win::RECT rect = rects[slot];
+        win::DrawTextA(dc, texts[slot].c_str(), -1, &rect, win::DT_SINGLELINE);
+    }
+}
+
+BEGIN_MESSAGE_MAP(CSkinDialog, ui::CDialog)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CSkinDialog::CSkinDialog(win::UINT templateId, win::UINT backgroundId, ui::CWnd* parent)
+    : ui::CDialog(templateId, parent) {
+    m_background.LoadBitmap(backgroundId);
+}
+
+void CSkinDialog::DoDataExchange(ui::CDataExchange* dx) {
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Control(dx, kAutoPlayButton, m_autoPlayButton);
+    ui::DDX_Control(dx, kPlayHintButton, m_playHintButton);
+    ui::DDX_Control(dx, kShowHintButton, m_showHintButton);
+    ui::DDX_Control(dx, kCollapseButton, m_collapseButton);
+}
+
+win::BOOL CSkinDialog::OnInitDialog() {
+    ui::CDialog::OnInitDialog();
+    m_expanded = win::TRUE;
+    GetClientRect(&m_clientRect);
+    m_autoPlayButton.LoadBitmaps(kAutoplayFaces);
+    m_playHintButton.LoadBitmaps(kPlayHintFaces);
+    m_showHintButton.LoadBitmaps(kShowHintFaces);
+    m_collapseButton.LoadBitmaps(kCollapseFaces);
+    return win::TRUE;
+}
+
+void CSkinDialog::SetAutoPlayFace(win::BOOL on) {
+    m_autoPlayButton.LoadBitmaps(on ? kStopFaces : kAutoplayFaces);
+    m_showHintButton.EnableWindow(!on && m_expanded);
+    m_playHintButton.EnableWindow(!on);
+    UpdateWindow();
+    Invalidate(true);
+}
+
+void CSkinDialog::SetExpandFace(win::BOOL expanded) {
+    m_collapseButton.LoadBitmaps(expanded ? kCollapseFaces : kExpandFaces);
+    UpdateWindow();
+    Invalidate(true);
+}
+
+win::BOOL CSkinDialog::SetText(unsigned slot, const char* text, win::BOOL redraw) {
+    if (slot >= kStatusSlots) return win::FALSE;
+    m_texts[slot] = text ? text : "";
+    if (redraw) InvalidateRect(&m_textRects[slot], true);
+    return win::TRUE;
+}
+
+void CSkinDialog::CreateTextFont(const ui::CString& face, int points, win::BOOL bold,
+                                 win::BYTE italic) {
+    auto font = std::make_unique<ui::CFont>();
+    font->CreateFont(TextFontHeight(points), 0, 0, 0, bold ? win::FW_BOLD : win::FW_NORMAL, italic,
+                     0, 0, win::DEFAULT_CHARSET, win::OUT_DEFAULT_PRECIS, win::CLIP_DEFAULT_PRECIS,
+                     win::PROOF_QUALITY, win::DEFAULT_PITCH | win::FF_DONTCARE, face.c_str());
+    m_textFont = std::move(font);
+}
+
+win::BOOL CSkinDialog::OnEraseBkgnd(ui::CDC*) {
+    return win::FALSE;
+}
+
+void CSkinDialog::OnSize(win::UINT type, int width, int height) {
+    ui::CDialog::OnSize(type, width, height);
+    if (height < 1) return;
+    GetClientRect(&m_clientRect);
+    m_textRects = StatusTextRects(m_clientRect.right - m_clientRect.left,
+                                  m_clientRect.bottom - m_clientRect.top);
+}
+
+void CSkinDialog::OnPaint() {
+    ui::CPaintDC dc(this);
+    GetClientRect(&m_clientRect);
+    PaintSkin(dc.m_hDC, m_background, m_clientRect.right - m_clientRect.left,
+              m_clientRect.bottom - m_clientRect.top, m_expanded ? 0 : m_collapsedOffset);
+    if (!m_textFont) CreateTextFont("Arial", 10, win::FALSE, 0);
+    DrawStatusTexts(dc.m_hDC, *m_textFont, m_texts, m_textRects);
 }

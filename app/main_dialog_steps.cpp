@@ -293,6 +293,10 @@ void MainDialogSteps::StopAutoPlay() {
     if (g_autoPlay) OnAutoPlay();
 }
 
+void MainDialogSteps::OnSettingsChanged() {
+    if (g_autoPlay) ArmPlayTimeTimer();
+}
+
 void MainDialogSteps::ArmPlayTimeTimer() {
     const PlayTimeTimerAction action = PlayTimeTimerFor(g_playTime);
     if (action.kind == PlayTimeTimerAction::Arm) Arm(kPlayTimeTimer, action.interval);

@@ -68,6 +68,9 @@ class MainDialogSteps {
     void OnAutoPlay();
     void OnShowHint();
     void OnPlayHint();
+    // The options closed with OK: during auto-play the play-time limit is armed again for the
+    // play time now chosen, counted from now.
+    void OnSettingsChanged();
 
     // Cancels and joins the refresh worker; the dialog calls it as it closes, while its window
     // still exists.

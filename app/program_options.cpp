@@ -1,12 +1,36 @@
 #include "app/program_options.h"
 
+#include <array>
+
 #include "app/config.h"
+#include "app/main_dialog_setup.h"
 #include "app/settings.h"
+#include "app/sound.h"
 #include "screen/program_state.h"
 
 namespace {
 
 constexpr int kPlayTimeChoices = kPlayTimeNeverStop + 1;
+
+enum Control {
+    kSpeedGroup = 1001,
+    kPlaySoundButton = 1036,
+    kBrowseButton = 1037,
+    kSoundFileEdit = 1040,
+    kPlayTimeList = 1041,
+    kAlwaysPlayAgainBox = 1042,
+    kAlwaysOnTopBox = 1043,
+    kAlwaysHintBox = 1044,
+    kSpeedSlider = 1045,
+    kPlaySoundOnStartBox = 1047,
+    kDefaultButton = 1161,
+    kMinimizeToTrayBox = 1263,
+};
+
+constexpr char kNotSavedText[] =
+    "The options could not be saved in the settings file. They apply until the program ends.";
+// OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, as the chooser has always been asked.
+constexpr win::DWORD kSoundChooserFlags = win::OFN_HIDEREADONLY | win::OFN_OVERWRITEPROMPT;
 
 bool InRange(int value, int lowest, int highest) {
     return value >= lowest && value <= highest;
@@ -86,4 +110,140 @@ void ApplyOptions(const ProgramOptionValues& values) {
     g_alwaysPlayAgain = values.alwaysPlayAgain || values.playTime < kPlayTimeNeverStop;
     g_playSoundOnStart = values.playSoundOnStart;
     g_soundFile = values.soundFile;
+}
+
+BEGIN_MESSAGE_MAP(CProgramOptions, ui::CDialog)
+ON_BN_CLICKED(kDefaultButton, &CProgramOptions::OnDefault)
+ON_WM_HSCROLL()
+ON_BN_CLICKED(kPlaySoundOnStartBox, &CProgramOptions::OnPlaySoundOnStartClicked)
+ON_BN_CLICKED(kPlaySoundButton, &CProgramOptions::OnPlaySound)
+ON_BN_CLICKED(kBrowseButton, &CProgramOptions::OnBrowseSound)
+ON_BN_CLICKED(kAlwaysPlayAgainBox, &CProgramOptions::OnAlwaysPlayAgainClicked)
+ON_CBN_SELCHANGE(kPlayTimeList, &CProgramOptions::OnPlayTimeChanged)
+END_MESSAGE_MAP()
+
+CProgramOptions::CProgramOptions() : ui::CDialog(kOptionsDialog, nullptr) {}
+
+void CProgramOptions::DoDataExchange(ui::CDataExchange* dx) {
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Control(dx, kBrowseButton, m_browseButton);
+    ui::DDX_Control(dx, kPlaySoundButton, m_playButton);
+    ui::DDX_Control(dx, kSpeedSlider, m_speedSlider);
+    ui::DDX_Control(dx, kPlayTimeList, m_playTimeList);
+    ui::DDX_Check(dx, kAlwaysOnTopBox, m_alwaysOnTop);
+    ui::DDX_Check(dx, kAlwaysHintBox, m_alwaysHint);
+    ui::DDX_Check(dx, kMinimizeToTrayBox, m_minimizeToTray);
+    ui::DDX_Check(dx, kAlwaysPlayAgainBox, m_alwaysPlayAgain);
+    ui::DDX_Check(dx, kPlaySoundOnStartBox, m_playSoundOnStart);
+    ui::DDX_Text(dx, kSoundFileEdit, m_soundFile);
+}
+
+win::BOOL CProgramOptions::OnInitDialog() {
+    ui::CDialog::OnInitDialog();
+    m_speedSlider.SetRange(kMinPlaySpeed, kMaxPlaySpeed, false);
+    m_speedSlider.SetTicFreq(1);
+    m_browseButton.SetIcon(g_browseIcon);
+    m_playButton.SetIcon(g_playSoundIcon);
+    LoadFromSettings();
+    return win::TRUE;
+}
+
+void CProgramOptions::LoadFromSettings() {
+    Show(OptionsFromSettings());
+}
+
+void CProgramOptions::Show(const ProgramOptionValues& values) {
+    m_alwaysOnTop = values.alwaysOnTop;
+    m_alwaysHint = values.alwaysHint;
+    m_minimizeToTray = values.minimizeToTray;
+    m_alwaysPlayAgain = values.alwaysPlayAgain;
+    m_playSoundOnStart = values.playSoundOnStart;
+    m_soundFile = values.soundFile;
+    m_playTimeList.SetCurSel(values.playTime);
+    m_speedSlider.SetPos(values.playSpeed);
+    ShowSpeedCaption();
+    UpdateData(false);
+    OnPlaySoundOnStartClicked();
+    OnAlwaysPlayAgainClicked();
+}
+
+ProgramOptionValues CProgramOptions::Values() {
+    UpdateData(true);
+    return {
+        .alwaysOnTop = m_alwaysOnTop != win::FALSE,
+        .alwaysHint = m_alwaysHint != win::FALSE,
+        .minimizeToTray = m_minimizeToTray != win::FALSE,
+        .alwaysPlayAgain = m_alwaysPlayAgain != win::FALSE,
+        .playSoundOnStart = m_playSoundOnStart != win::FALSE,
+        .soundFile = m_soundFile,
+        .playSpeed = m_speedSlider.GetPos(),
+        .playTime = m_playTimeList.GetCurSel(),
+    };
+}
+
+void CProgramOptions::ShowSpeedCaption() {
+    SetDlgItemText(kSpeedGroup, PlaySpeedCaption(m_speedSlider.GetPos()).c_str());
+}
+
+void CProgramOptions::OnPlaySoundOnStartClicked() {
+    const bool enabled = SoundFileEnabled(Values());
+    for (const int id : {kSoundFileEdit, kPlaySoundButton, kBrowseButton})
+        GetDlgItem(id)->EnableWindow(enabled);
+}
+
+void CProgramOptions::OnAlwaysPlayAgainClicked() {
+    const bool wasTicked = m_alwaysPlayAgain != win::FALSE;
+    ProgramOptionValues values = Values();
+    const bool ticked = values.alwaysPlayAgain;
+    values.alwaysPlayAgain = wasTicked;
+    SetAlwaysPlayAgain(values, ticked);
+    m_playTimeList.EnableWindow(PlayTimeEnabled(values));
+    if (values.playTime != m_playTimeList.GetCurSel()) m_playTimeList.SetCurSel(values.playTime);
+}
+
+void CProgramOptions::OnPlayTimeChanged() {
+    ProgramOptionValues values = Values();
+    ChoosePlayTime(values, values.playTime);
+    m_alwaysPlayAgain = values.alwaysPlayAgain;
+    UpdateData(false);
+}
+
+void CProgramOptions::OnHScroll(win::UINT code, win::UINT position, ui::CScrollBar* scrollBar) {
+    ShowSpeedCaption();
+    ui::CDialog::OnHScroll(code, position, scrollBar);
+}
+
+void CProgramOptions::OnBrowseSound() {
+    std::array<char, 260> path{"*.wav"};
+    win::OPENFILENAMEA chooser;
+    chooser.lStructSize = sizeof(chooser);
+    chooser.hwndOwner = m_hWnd;
+    chooser.lpstrFile = path.data();
+    chooser.nMaxFile = static_cast<win::DWORD>(path.size());
+    chooser.Flags = kSoundChooserFlags;
+    chooser.lpstrDefExt = "wav";
+    if (!win::GetOpenFileNameA(&chooser)) return;
+    m_soundFile = path.data();
+    SetDlgItemText(kSoundFileEdit, m_soundFile.c_str());
+}
+
+void CProgramOptions::OnPlaySound() {
+    const ProgramOptionValues values = Values();
+    if (!values.soundFile.IsEmpty()) PlaySoundFile(values.soundFile.c_str());
+}
+
+void CProgramOptions::OnDefault() {
+    Show(DefaultOptions());
+}
+
+void CProgramOptions::OnOK() {
+    const ProgramOptionValues values = Values();
+    m_saved = SaveOptions(values);
+    if (!m_saved) {
+        win::MessageBoxA(m_hWnd, kNotSavedText, "Program options",
+                         win::MB_OK | win::MB_ICONWARNING);
+        ApplyOptions(values);
+    }
+    g_settingsChanged = true;
+    ui::CDialog::OnOK();
 }

@@ -1,9 +1,8 @@
-// What the "Program options" dialog edits: the eight settings as its controls hold them, the
-// rules that tie the controls together, and the saving of them. The dialog class binds these to
-// its controls once the dialog framework is in place.
+// The "Program options" dialog: the eight settings as its controls hold them, the rules that tie
+// the controls together, the saving of them, and the dialog itself.
 #pragma once
 
-#include "ui/cstring.h"
+#include "ui/ui.h"
 
 inline constexpr int kOptionsDialog = 130;
 
@@ -46,3 +45,47 @@ bool SaveOptions(const ProgramOptionValues& values);
 // Puts the values into the settings globals as reading them back from the file would, for a run
 // whose settings file could not be written.
 void ApplyOptions(const ProgramOptionValues& values);
+
+class CProgramOptions : public ui::CDialog {
+  public:
+    CProgramOptions();
+
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    win::BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    // After OK: whether the settings file took the values (otherwise they are already in the
+    // settings globals for this run, and reading the file back would lose them).
+    bool Saved() const { return m_saved; }
+
+  protected:
+    void OnDefault();
+    void OnHScroll(win::UINT code, win::UINT position, ui::CScrollBar* scrollBar);
+    void OnPlaySoundOnStartClicked();
+    void OnPlaySound();
+    void OnBrowseSound();
+    void OnAlwaysPlayAgainClicked();
+    void OnPlayTimeChanged();
+
+    DECLARE_MESSAGE_MAP()
+
+  private:
+    void LoadFromSettings();
+    // Puts the values into the members and the controls, with the enabled states they imply.
+    void Show(const ProgramOptionValues& values);
+    // The controls' values, pulled into the members first.
+    ProgramOptionValues Values();
+    void ShowSpeedCaption();
+
+    ui::CButton m_browseButton;
+    ui::CButton m_playButton;
+    ui::CSliderCtrl m_speedSlider;
+    ui::CComboBox m_playTimeList;
+    win::BOOL m_alwaysOnTop = win::FALSE;
+    win::BOOL m_alwaysHint = win::FALSE;
+    win::BOOL m_minimizeToTray = win::FALSE;
+    win::BOOL m_alwaysPlayAgain = win::FALSE;
+    win::BOOL m_playSoundOnStart = win::FALSE;
+    ui::CString m_soundFile;
+    bool m_saved = false;
+};

@@ -214,7 +214,8 @@ TEST_F(ProfileTest, ANewFileTakesTheUmaskAndARewrittenOneKeepsItsPermissions) {
 }
 
 TEST_F(ProfileTest, AnOversizedFileIsNeitherReadNorRewritten) {
-    std::string huge = "[A]\r\nk=1\r\n" + std::string(5 << 20, ';');
+    std::string huge = "[A]\r\nk=1\r\n";
+    huge.append(5 << 20, ';');
     const std::string ini = dir_.Write("huge.ini", huge);
     EXPECT_EQ(ReadInt("A", "k", ini), 99);
     EXPECT_FALSE(win::WritePrivateProfileStringA("A", "k", "2", ini.c_str()));

@@ -77,6 +77,10 @@ sim::Scene DecodeScene(FuzzInput& in) {
         const sim::AnchorRange range = sim::AllowedAnchors(scene.state);
         const int x = in.Int(range.left, range.right);
         scene.anchor = win::POINT{x, in.Int(range.top, range.bottom)};
+    } else if (options & 16) {
+        // Anywhere on the page, so that the screen's regions reach past the window.
+        const int x = in.Int(0, sim::kPageWidth - 1);
+        scene.anchor = win::POINT{x, in.Int(0, sim::kPageHeight - 1)};
     }
     const std::vector<int> anchors = AnchorTemplates(scene.state);
     scene.anchorTemplate = anchors[static_cast<std::size_t>(in.Int(0, 255)) % anchors.size()];
@@ -112,6 +116,8 @@ struct ReaderStart {
     std::optional<win::POINT> pageCursor;  // the game's buttons show their hover faces
     win::POINT screenCursor{};
     win::POINT anchorOffset{};  // where the last tick found the anchor, from the scene's
+    // The browser's top-left on the screen, also partly off it.
+    win::POINT windowPlace{0, 0};
     int ticks = 1;
 };
 
@@ -123,6 +129,10 @@ ReaderStart DecodeStart(FuzzInput& in) {
     start.pictureNamed = (options & 4) != 0;
     start.controlHeld = (options & 8) != 0;
     start.buttonHeldLast = (options & 16) != 0;
+    if (options & 64) {
+        const int left = in.Int(-600, desktop::Current().width - 100);
+        start.windowPlace = win::POINT{left, in.Int(-500, desktop::Current().height - 100)};
+    }
     if (options & 32) {
         const int x = in.Int(0, sim::kPageWidth - 1);
         start.pageCursor = win::POINT{x, in.Int(0, sim::kPageHeight - 1)};
@@ -200,7 +210,9 @@ class ReaderDesk {
         for (int tick = 0; tick < 20 && (g_browserSetupPending || g_screenState == 0); ++tick)
             Tick();
         FUZZ_CHECK(g_screenState != 0 && !g_browserSetupPending);
-        win::GetWindowRect(browser_->Window(), &frame_);
+        win::RECT frame{};
+        win::GetWindowRect(browser_->Window(), &frame);
+        frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
         const win::SIZE size = browser_->PageSize();
         page_ = gamePage_ = sim::MakeImage(size.cx, size.cy, 0);
     }
@@ -221,10 +233,11 @@ class ReaderDesk {
         const win::HWND window = browser_->Window();
         win::RECT frame{};
         win::GetWindowRect(window, &frame);
-        if (frame.left != frame_.left || frame.top != frame_.top || frame.right != frame_.right ||
-            frame.bottom != frame_.bottom) {
-            win::SetWindowPos(window, nullptr, frame_.left, frame_.top, frame_.right - frame_.left,
-                              frame_.bottom - frame_.top, win::SWP_NOZORDER);
+        if (frame.left != start.windowPlace.x || frame.top != start.windowPlace.y ||
+            frame.right - frame.left != frameSize_.cx ||
+            frame.bottom - frame.top != frameSize_.cy) {
+            win::SetWindowPos(window, nullptr, start.windowPlace.x, start.windowPlace.y,
+                              frameSize_.cx, frameSize_.cy, win::SWP_NOZORDER);
             PumpMessages();
         }
         sim::Game& game = browser_->GetGame();
@@ -282,7 +295,7 @@ class ReaderDesk {
     TempDir dir_;
     std::optional<GameScreen> screen_;
     std::optional<sim::Browser> browser_;
-    win::RECT frame_{};
+    win::SIZE frameSize_{};
     sim::Image gamePage_;  // the game as the scene and the cursor show it
     std::vector<std::uint8_t> shownScene_;
     std::optional<win::POINT> gameCursor_;

@@ -83,6 +83,11 @@ bool DibImage::Destroy() {
 }
 
 void* DibImage::Create(int width, int height, win::DWORD bitCount, win::DWORD imageType) {
+    return Allocate(width, height, bitCount, imageType, true);
+}
+
+void* DibImage::Allocate(int width, int height, win::DWORD bitCount, win::DWORD imageType,
+                         bool clearRows) {
     if (!Destroy()) return nullptr;
     if (width <= 0 || height <= 0) {
         lastError_ = "DibImage::Create : width and height must be greater than zero";
@@ -99,11 +104,12 @@ void* DibImage::Create(int width, int height, win::DWORD bitCount, win::DWORD im
     const std::uint64_t imageSize = effWidth * static_cast<std::uint64_t>(height);
     const std::uint64_t blockSize = kHeaderSize + colours * 4 + imageSize;
 
-    auto* block = new (std::nothrow) win::BYTE[blockSize]();
+    auto* block = new (std::nothrow) win::BYTE[blockSize];
     if (!block) {
         lastError_ = "DibImage::Create can't allocate memory";
         return nullptr;
     }
+    std::memset(block, 0, clearRows ? blockSize : blockSize - imageSize);
     header_.biSize = kHeaderSize;
     header_.biWidth = width;
     header_.biHeight = height;

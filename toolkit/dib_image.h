@@ -109,6 +109,9 @@ class DibImage {
     // Each sets the last error when it refuses.
     bool KnownEncoding(win::DWORD type);
     bool HasImage();
+    // Create, leaving the rows uncleared when the caller writes every one of them.
+    void* Allocate(int width, int height, win::DWORD bitCount, win::DWORD imageType,
+                   bool clearRows);
     win::BYTE* PixelAddress24(int x, int y) const;
     win::RGBQUAD MixPixel(int operation, win::RGBQUAD c1, win::RGBQUAD c2, win::RGBQUAD trans,
                           const DibImage& second, int x2, int y2, int tolerance) const;

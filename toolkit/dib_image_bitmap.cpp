@@ -10,7 +10,9 @@ bool DibImage::CreateFromHBITMAP(win::HBITMAP bitmap, win::HPALETTE palette) {
     if (!bitmap) return false;
     win::BITMAP info{};
     if (win::GetObjectA(bitmap, sizeof(info), &info) == 0) return false;
-    if (!Create(info.bmWidth, info.bmHeight, info.bmBitsPixel, kImageTypeUnknown)) return false;
+    // GetDIBits writes every row, padding included.
+    if (!Allocate(info.bmWidth, info.bmHeight, info.bmBitsPixel, kImageTypeUnknown, false))
+        return false;
 
     ReleasedDC screen = ReleasedDC::Screen();
     if (!screen) {

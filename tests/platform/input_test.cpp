@@ -124,6 +124,27 @@ TEST_F(InputTest, KeysGoToTheForegroundWindowAndGetKeyStateFollowsTheMessages) {
     EXPECT_EQ(win::GetKeyState(win::VK_CONTROL), 0);
 }
 
+// A focus left in a control of another window does not keep the keyboard from the window that
+// was brought to the front since.
+TEST_F(InputTest, KeysFollowTheWindowBroughtToTheFront) {
+    win::HWND dialog = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+    win::HWND control = MakeWindow(win::WS_VISIBLE | win::WS_CHILD, 10, 10, 20, 20, dialog);
+    win::SetFocus(control);
+    win::HWND browser = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);
+    win::SetForegroundWindow(browser);
+    EXPECT_EQ(win::GetFocus(), browser);
+    win::INPUT key = {};
+    key.type = win::INPUT_KEYBOARD;
+    key.ki.wVk = '0';
+    Send(key);
+    Pump();
+    auto toBrowser = MessagesTo(browser);
+    EXPECT_NE(std::find(toBrowser.begin(), toBrowser.end(), win::WM_KEYDOWN), toBrowser.end());
+    auto toControl = MessagesTo(control);
+    EXPECT_EQ(std::find(toControl.begin(), toControl.end(), win::WM_KEYDOWN), toControl.end());
+    EXPECT_NE(std::find(toControl.begin(), toControl.end(), win::WM_KILLFOCUS), toControl.end());
+}
+
 TEST_F(InputTest, MouseMessagesGoToTheCaptureHolderWhereverTheCursorIs) {
     win::HWND left = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
     win::HWND right = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);

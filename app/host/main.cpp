@@ -1,0 +1,33 @@
+// The companion program: starts the desktop, and on request the simulated browser with the game
+// beside it, makes what the program needs before its dialog, and runs the application.
+//   Tandry [--with-game]
+#include <cstring>
+#include <memory>
+
+#include "app/tandry_app.h"
+#include "desktop/desktop.h"
+#include "resources/bitmap_registry.h"
+#include "screen/flag_string.h"
+#include "sim/browser.h"
+#include "solver/download.h"
+#include "toolkit/capture.h"
+#include "ui/ui.h"
+
+CBaseTemplateApp theApp;
+
+int main(int argc, char** argv) {
+    bool withGame = false;
+    for (int i = 1; i < argc; ++i)
+        withGame |= std::strcmp(argv[i], "--with-game") == 0;
+
+    desktop::Settings settings;
+    settings.realTime = true;
+    desktop::Reset(settings);
+    resources::Install();
+    const DownloadLibrary downloads;
+    CreateOutlinePens();
+    InitBlankFlagString();
+    std::unique_ptr<sim::Browser> browser;
+    if (withGame) browser = std::make_unique<sim::Browser>(sim::Game::DefaultFlow());
+    return ui::RunApplication();
+}

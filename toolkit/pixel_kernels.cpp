@@ -1,6 +1,5 @@
 #include "toolkit/pixel_kernels.h"
 
-#include <bit>
 #include <cstdlib>
 
 std::uint64_t DifferingPixelBitsPlain(const win::BYTE* a, const win::BYTE* b, int tolerance) {
@@ -36,13 +35,13 @@ int CountDifferingPixels(const win::BYTE* a, const win::BYTE* b, int count, int 
     int differing = 0;
     int i = 0;
     for (; i + kPixelsPerStep <= count; i += kPixelsPerStep)
-        differing += std::popcount(DifferingPixelBits(a + 3 * i, b + 3 * i, tolerance));
+        differing += CountPixelBits(DifferingPixelBits(a + 3 * i, b + 3 * i, tolerance));
     if (i > 0 && i < count) {
         // The last 16 pixels, counting only those not counted yet.
         const int counted = kPixelsPerStep - (count - i);
         const std::uint64_t bits = DifferingPixelBits(a + 3 * (count - kPixelsPerStep),
                                                       b + 3 * (count - kPixelsPerStep), tolerance);
-        return differing + std::popcount(bits >> (3 * counted));
+        return differing + CountPixelBits(bits >> (3 * counted));
     }
     for (; i < count; ++i) {
         if (!PixelsAgree(a + 3 * i, b + 3 * i, tolerance)) ++differing;

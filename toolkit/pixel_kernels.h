@@ -35,8 +35,8 @@ inline __m128i ByteTolerance(int tolerance) {
 
 // Bit 3 * i is set when pixel i of the 16 at `a` differs from pixel i of the 16 at `b` by more
 // than the tolerance in blue, green or red; all other bits are clear. Reads 48 bytes at each.
-// Inline: the searches call it for every 16 positions.
 std::uint64_t DifferingPixelBitsPlain(const win::BYTE* a, const win::BYTE* b, int tolerance);
+// The same, inline: the searches call it for every 16 positions.
 inline std::uint64_t DifferingPixelBits(const win::BYTE* a, const win::BYTE* b, int tolerance) {
 #if defined(__SSE2__)
     if (tolerance < 0) return kStepPixelBits;
@@ -52,6 +52,15 @@ inline std::uint64_t DifferingPixelBits(const win::BYTE* a, const win::BYTE* b, 
 #else
     return DifferingPixelBitsPlain(a, b, tolerance);
 #endif
+}
+
+// The number of bits of a step's pixel bits (DifferingPixelBits), without the library call that
+// a population count costs where the processor has no instruction for it.
+constexpr int CountPixelBits(std::uint64_t bits) {
+    // Pairs of pixels in 6-bit fields, then fours in 12-bit fields, then all four fields added.
+    const std::uint64_t pairs = (bits & 0x041041041041) + ((bits >> 3) & 0x041041041041);
+    const std::uint64_t fours = (pairs & 0x003003003003) + ((pairs >> 6) & 0x003003003003);
+    return static_cast<int>(((fours * 0x001001001001) >> 36) & 0x1F);
 }
 
 // True when each of the `count` bytes at `a` lies within the tolerance of the byte at `b`.

@@ -2,6 +2,7 @@
 // on random pictures: the fast forms must give exactly what the plain ones give.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <random>
 #include <vector>
 
@@ -43,6 +44,16 @@ TEST(PixelKernels, StepsAgreeWithThePlainLoops) {
             }
         }
     }
+}
+
+TEST(PixelKernels, PixelBitsCountAsAPopulationCountDoes) {
+    std::mt19937 random(19);
+    for (int round = 0; round < 5000; ++round) {
+        const std::uint64_t bits = (std::uint64_t{random()} << 32 | random()) & kStepPixelBits;
+        ASSERT_EQ(CountPixelBits(bits), std::popcount(bits)) << bits;
+    }
+    EXPECT_EQ(CountPixelBits(kStepPixelBits), 16);
+    EXPECT_EQ(CountPixelBits(0), 0);
 }
 
 TEST(PixelKernels, RowsCountAndMarkEveryDifferingPixel) {

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 namespace shell {
 
@@ -55,6 +58,21 @@ int CreateTemporary(const std::string& path, std::string& name) {
     return -1;
 }
 
+// The file a path names once every symbolic link is followed, so that a link to the file stays a
+// link; nothing for a chain of links that does not end.
+std::optional<std::string> LinkedFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    constexpr int kMaxLinks = 40;
+    fs::path file = path;
+    std::error_code error;
+    for (int links = 0; fs::is_symlink(fs::symlink_status(file, error)); ++links) {
+        const fs::path target = fs::read_symlink(file, error);
+        if (error || links == kMaxLinks) return std::nullopt;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file.string();
+}
+
 // A replaced file keeps its permissions.
 bool KeepMode(int fd, const std::string& path) {
     struct stat old {};
@@ -70,7 +88,8 @@ std::string HostPath(const std::string& path) {
 }
 
 FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a pipe with nobody writing to it must not hold the caller. It is refused below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.get() < 0) return {errno == ENOENT ? FileRead::Missing : FileRead::Failed, {}};
     struct stat info {};
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
@@ -91,12 +110,14 @@ FileRead ReadWholeFile(const std::string& path, std::size_t limit) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
+    const std::optional<std::string> target = LinkedFile(path);
+    if (!target) return false;
     std::string temporary;
-    FileDescriptor file(CreateTemporary(path, temporary));
+    FileDescriptor file(CreateTemporary(*target, temporary));
     if (file.get() < 0) return false;
     bool written =
-        KeepMode(file.get(), path) && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-    if (file.Close() && written && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
+        KeepMode(file.get(), *target) && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+    if (file.Close() && written && ::rename(temporary.c_str(), target->c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
 }

@@ -17,8 +17,8 @@ struct FileRead {
 FileRead ReadWholeFile(const std::string& path, std::size_t limit);
 
 // Writes the bytes to a temporary file in the same folder and renames it over the path, with
-// the old file's permissions. False, with the old file untouched and no temporary file left,
-// when any step fails.
+// the old file's permissions; through a symbolic link the file it names is replaced. False, with
+// the old file untouched and no temporary file left, when any step fails.
 bool ReplaceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace shell

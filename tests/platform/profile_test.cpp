@@ -230,6 +230,33 @@ TEST_F(ProfileTest, BackslashesSeparateFolders) {
     EXPECT_EQ(ReadString("A", "k", ini), "v");
 }
 
+// A settings file kept elsewhere behind a link: the file it names is rewritten and the link stays.
+TEST_F(ProfileTest, AWriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dir_.path() / "real");
+    const std::string target = dir_.Write("real/Wenmark.ini", "[SPEED]\r\nPlaySpeed:=5\r\n");
+    fs::create_symlink("real/Wenmark.ini", dir_.path() / "Wenmark.ini");
+    const std::string ini = dir_.File("Wenmark.ini");
+    ASSERT_TRUE(win::WritePrivateProfileStringA("SPEED", "PlaySpeed:", "3", ini.c_str()));
+    EXPECT_TRUE(fs::is_symlink(ini));
+    EXPECT_EQ(Slurp(target), "[SPEED]\r\nPlaySpeed:=3\r\n");
+    EXPECT_EQ(FilesIn(dir_.path() / "real"), std::vector<std::string>{"Wenmark.ini"});
+
+    fs::create_symlink("loop-b.ini", dir_.path() / "loop-a.ini");
+    fs::create_symlink("loop-a.ini", dir_.path() / "loop-b.ini");
+    EXPECT_FALSE(win::WritePrivateProfileStringA("A", "k", "v", dir_.File("loop-a.ini").c_str()));
+    EXPECT_TRUE(fs::is_symlink(dir_.path() / "loop-a.ini"));
+}
+
+// A pipe in the file's place holds nobody up: reads give the default, writes fail.
+TEST_F(ProfileTest, APipeIsNeitherReadNorWritten) {
+    const std::string ini = dir_.File("Wenmark.ini");
+    ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    EXPECT_EQ(ReadInt("SPEED", "PlaySpeed:", ini), 99);
+    EXPECT_FALSE(win::WritePrivateProfileStringA("SPEED", "PlaySpeed:", "3", ini.c_str()));
+    EXPECT_TRUE(std::filesystem::is_fifo(ini));
+}
+
 }  // namespace
 
 namespace {

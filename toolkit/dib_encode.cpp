@@ -1,4 +1,7 @@
 // Writing a DibImage to a file.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -51,6 +54,18 @@ Stream CreateTemporaryBeside(const fs::path& file, fs::path& name) {
     return nullptr;
 }
 
+// An existing file that is not a plain one, opened to be written as it is. A pipe nobody reads
+// fails at once instead of waiting for a reader.
+Stream OpenInPlace(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* stream =
+        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!stream) ::close(fd);
+    return Stream(stream);
+}
+
 }  // namespace
 
 bool DibImage::KnownEncoding(win::DWORD type) {
@@ -74,23 +89,26 @@ bool DibImage::Save(const char* path, win::DWORD type) {
         lastError_ = "Save: too many symbolic links";
         return false;
     }
-    auto writeAndClose = [&](Stream stream) {
-        const bool written = EncodeFile(stream.get(), type);
+    // A file that replaces another is on the disk before it does, so a crash leaves one of the two.
+    auto writeAndClose = [&](Stream stream, bool durable) {
+        if (!EncodeFile(stream.get(), type)) return false;
+        const bool stored =
+            !durable || (std::fflush(stream.get()) == 0 && ::fsync(::fileno(stream.get())) == 0);
         const bool closed = std::fclose(stream.release()) == 0;
-        if (written && !closed) lastError_ = "Encode: write failed";
-        return written && closed;
+        if (!stored || !closed) lastError_ = "Encode: write failed";
+        return stored && closed;
     };
     std::error_code error;
     const fs::file_status status = fs::status(*file, error);
     const bool exists = fs::exists(status);
     // A device or pipe cannot be replaced by a file: it is written to as it is.
     if (exists && !fs::is_regular_file(status)) {
-        Stream stream(std::fopen(file->c_str(), "wb"));
+        Stream stream = OpenInPlace(*file);
         if (!stream) {
             lastError_ = "Save: can't open the file";
             return false;
         }
-        return writeAndClose(std::move(stream));
+        return writeAndClose(std::move(stream), false);
     }
     // A file is written beside the old one and replaces it only once complete.
     fs::path partial;
@@ -100,7 +118,7 @@ bool DibImage::Save(const char* path, win::DWORD type) {
         return false;
     }
     if (exists) fs::permissions(partial, status.permissions(), error);
-    if (!writeAndClose(std::move(stream))) {
+    if (!writeAndClose(std::move(stream), true)) {
         fs::remove(partial, error);
         return false;
     }

@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -276,6 +278,26 @@ TEST_F(DibBmp, SaveToADeviceWritesInPlaceAndToAFolderFails) {
     EXPECT_STREQ(image.GetLastError(), "Save: can't open the file");
     EXPECT_TRUE(fs::is_directory(dir_ / "folder.bmp"));
     EXPECT_EQ(Entries(), (std::set<std::string>{"folder.bmp", "null.bmp"}));
+}
+
+// A pipe is written as it is while somebody reads it; with nobody reading, Save fails at once
+// instead of waiting for a reader that may never come.
+TEST_F(DibBmp, SaveToAPipeWritesToItsReaderOrFailsAtOnce) {
+    const std::string pipe = PathOf("pipe.bmp");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    DibImage image;
+    ASSERT_NE(image.Create(2, 2, 24, 0), nullptr);
+    EXPECT_FALSE(image.Save(pipe.c_str(), kImageTypeBmp));
+    EXPECT_STREQ(image.GetLastError(), "Save: can't open the file");
+
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(image.Save(pipe.c_str(), kImageTypeBmp)) << image.GetLastError();
+    char bytes[128];
+    EXPECT_EQ(::read(reader, bytes, sizeof(bytes)), 70);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+    EXPECT_EQ(Entries(), std::set<std::string>{"pipe.bmp"});
 }
 
 TEST_F(DibBmp, EncodeFileLeavesTheStreamOpen) {

@@ -60,3 +60,24 @@ TrayRequest TrayRequestFor(win::WPARAM iconId, win::LPARAM mouseMessage) {
             return TrayRequest::kNone;
     }
 }
+
+void RestoreFromTray(win::HWND dialog, win::NOTIFYICONDATAA& icon, bool toFront) {
+    win::ShowWindow(dialog, win::SW_RESTORE);
+    RemoveTrayIcon(icon);
+    if (toFront) win::SetForegroundWindow(dialog);
+}
+
+win::LRESULT OnTrayMessage(win::HWND dialog, win::NOTIFYICONDATAA& icon, win::WPARAM iconId,
+                           win::LPARAM mouseMessage) {
+    switch (TrayRequestFor(iconId, mouseMessage)) {
+        case TrayRequest::kRestore:
+            RestoreFromTray(dialog, icon, true);
+            break;
+        case TrayRequest::kMenu:
+            ShowTrayMenu(dialog);
+            break;
+        case TrayRequest::kNone:
+            break;
+    }
+    return 0;
+}

@@ -22,6 +22,14 @@ void RemoveTrayIcon(win::NOTIFYICONDATAA& icon);
 // the chosen command as WM_COMMAND.
 void ShowTrayMenu(win::HWND dialog);
 
+// Shows the dialog again and takes the icon out of the tray; a double click on the icon also
+// brings the dialog to the front, the menu's Restore does not.
+void RestoreFromTray(win::HWND dialog, win::NOTIFYICONDATAA& icon, bool toFront);
+// The tray icon's callback message, answered: restore on a double click, the menu on a right
+// press; always 0.
+win::LRESULT OnTrayMessage(win::HWND dialog, win::NOTIFYICONDATAA& icon, win::WPARAM iconId,
+                           win::LPARAM mouseMessage);
+
 enum class TrayRequest { kNone, kRestore, kMenu };
 // A double click restores, a right button press or the context-menu key opens the menu; any
 // other message, or another icon, asks for nothing.

@@ -121,4 +121,21 @@ TEST_F(TrayAndPages, EveryPageCommandOpensItsAddress) {
     EXPECT_EQ(desktop::ShellOpens().size(), 6u);
 }
 
+TEST_F(TrayAndPages, ADoubleClickRestoresIntoTheFrontAndTheMenuOpensOnARightPress) {
+    win::ShowWindow(dialog_, win::SW_MINIMIZE);
+    ASSERT_TRUE(HideToTray(dialog_, icon_));
+    EXPECT_EQ(OnTrayMessage(dialog_, icon_, 1, win::WM_LBUTTONDOWN), 0);
+    EXPECT_FALSE(win::IsWindowVisible(dialog_));
+    EXPECT_EQ(OnTrayMessage(dialog_, icon_, 1, win::WM_LBUTTONDBLCLK), 0);
+    EXPECT_TRUE(win::IsWindowVisible(dialog_));
+    EXPECT_FALSE(win::IsIconic(dialog_));
+    EXPECT_EQ(win::GetForegroundWindow(), dialog_);
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+
+    OnTrayMessage(dialog_, icon_, 1, win::WM_RBUTTONDOWN);
+    EXPECT_EQ(desktop::PopupMenus().size(), 1u);
+    OnTrayMessage(dialog_, icon_, 2, win::WM_RBUTTONDOWN);
+    EXPECT_EQ(desktop::PopupMenus().size(), 1u);
+}
+
 }  // namespace

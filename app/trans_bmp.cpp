@@ -52,7 +52,9 @@ bool DrawTransparentBitmap(win::HBITMAP bitmap, win::HDC target, int x, int y, i
     return win::BitBlt(target, x, y, width, height, dc, 0, 0, win::SRCCOPY) != win::FALSE;
 }
 
-win::SIZE CTransBmp::GetSize() const { return GetBitmapSize(*this); }
+win::SIZE CTransBmp::GetSize() const {
+    return GetBitmapSize(*this);
+}
 
 bool CTransBmp::DrawTransparent(win::HDC target, int x, int y) const {
     const win::SIZE size = GetSize();

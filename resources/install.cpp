@@ -14,7 +14,8 @@ bool ServeIcon(int id, int size, desktop::IconPixels& out) {
     out.pixels = icon->pixels;
     out.opaque.resize(icon->alpha.size());
     // The platform's icons are opaque or not; half-covered edge pixels count as covered.
-    for (std::size_t i = 0; i < icon->alpha.size(); ++i) out.opaque[i] = icon->alpha[i] >= 128;
+    for (std::size_t i = 0; i < icon->alpha.size(); ++i)
+        out.opaque[i] = icon->alpha[i] >= 128;
     return true;
 }
 

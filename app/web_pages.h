@@ -4,14 +4,22 @@
 #include "win/win.h"
 
 // The game site's pages, by menu command: "Topics" and the room pages, which no menu shows.
+enum GamePageCommand : win::UINT {
+    kTopicsCommand = 32778,
+    kRoomTeensCommand = 32779,
+    kRoom20sCommand = 32782,
+    kRoom30sCommand = 32783,
+    kRoom40sCommand = 32784,
+    kRoom50sCommand = 32785,
+};
 struct GamePage {
     win::UINT command;
     const char* path;
 };
 inline constexpr GamePage kGamePages[] = {
-    {32778, "/games/quorless"},      {32779, "/games/quack?tab=teens"},
-    {32782, "/games/quack?tab=20s"}, {32783, "/games/quack?tab=30s"},
-    {32784, "/games/quack?tab=40s"}, {32785, "/games/quack?tab=50"},
+    {kTopicsCommand, "/games/quorless"},       {kRoomTeensCommand, "/games/quack?tab=teens"},
+    {kRoom20sCommand, "/games/quack?tab=20s"}, {kRoom30sCommand, "/games/quack?tab=30s"},
+    {kRoom40sCommand, "/games/quack?tab=40s"}, {kRoom50sCommand, "/games/quack?tab=50"},
 };
 
 inline constexpr char kGameSite[] = "http://www.dozo.com";

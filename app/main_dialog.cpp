@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/sound.h"
 #include "app/tray_icon.h"
+#include "app/web_pages.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
 
@@ -105,4 +106,28 @@ ON_MESSAGE(kRefreshDoneMessage, &CBaseTemplateDlg::OnRefreshDone)
 ON_BN_CLICKED(kAutoPlayButton, &CBaseTemplateDlg::OnAutoPlay)
 ON_BN_CLICKED(kShowHintButton, &CBaseTemplateDlg::OnShowHint)
 ON_BN_CLICKED(kPlayHintButton, &CBaseTemplateDlg::OnPlayHint)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_WM_CLOSE()
+ON_MESSAGE(kTrayNotifyMessage, &CBaseTemplateDlg::OnTrayNotify)
+ON_BN_CLICKED(kCollapseButton, &CBaseTemplateDlg::OnCollapse)
+ON_COMMAND(kHiddenTestButton, &CBaseTemplateDlg::OnNoCommand)
+ON_COMMAND(32786, &CBaseTemplateDlg::OnNoCommand)
+ON_COMMAND(32787, &CBaseTemplateDlg::OnNoCommand)
+ON_COMMAND(32771, &CBaseTemplateDlg::OnOptions)
+ON_COMMAND(32791, &CBaseTemplateDlg::OnOptions)
+ON_COMMAND(32772, &CBaseTemplateDlg::OnRequestAFeature)
+ON_COMMAND(32773, &CBaseTemplateDlg::OnReferATandry)
+ON_COMMAND(32775, &CBaseTemplateDlg::OnWebsite)
+ON_COMMAND(32781, &CBaseTemplateDlg::OnInstructions)
+ON_COMMAND(32774, &CBaseTemplateDlg::OnAbout)
+ON_COMMAND(32777, &CBaseTemplateDlg::OnSubmitBugReport)
+ON_COMMAND(kTopicsCommand, &CBaseTemplateDlg::OnTopics)
+ON_COMMAND(kRoomTeensCommand, &CBaseTemplateDlg::OnRoomTeens)
+ON_COMMAND(kRoom20sCommand, &CBaseTemplateDlg::OnRoom20s)
+ON_COMMAND(kRoom30sCommand, &CBaseTemplateDlg::OnRoom30s)
+ON_COMMAND(kRoom40sCommand, &CBaseTemplateDlg::OnRoom40s)
+ON_COMMAND(kRoom50sCommand, &CBaseTemplateDlg::OnRoom50s)
+ON_COMMAND(32789, &CBaseTemplateDlg::OnTrayRestore)
 END_MESSAGE_MAP()

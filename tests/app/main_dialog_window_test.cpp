@@ -1,0 +1,136 @@
+// The main dialog's window-level commands, driven as a person would: the collapse button, the
+// menu bar, minimising into the tray, the tray icon and its menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/skin_dialog.h"
+#include "app/tandry_app.h"
+#include "desktop/desktop.h"
+#include "desktop/shell_script.h"
+#include "screen/flag_string.h"
+#include "screen/program_state.h"
+#include "support/reader_state.h"
+#include "support/screen_png.h"
+#include "support/temp_dir.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+
+class MainDialogWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* file : {"mps.txt", "questions.txt"})
+            std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file,
+                                       dir_.File(file));
+        StartReaderDesktop();
+        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        InitBlankFlagString();
+    }
+    void TearDown() override { desktop::SetModulePath(""); }
+
+    static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
+    static win::HWND Window() { return Dialog().m_hWnd; }
+    static win::HWND Control(int id) { return probe::Control(Window(), id); }
+    static bool Shell(const std::string& address) {
+        const auto opened = desktop::ShellOpens();
+        return std::any_of(opened.begin(), opened.end(),
+                           [&](const desktop::ShellOpen& o) { return o.file == address; });
+    }
+
+    TempDir dir_;
+};
+
+TEST_F(MainDialogWindow, CollapseAndExpandMoveEverythingBackAndForth) {
+    win::RECT expanded{};
+    Script script;
+    script.Then([&] {
+        expanded = probe::ScreenRect(Window());
+        user::Click(probe::Centre(Control(1006)));
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::ScreenRect(Window()).bottom, expanded.bottom - 232);
+        EXPECT_FALSE(probe::Visible(Control(1009)));
+        EXPECT_FALSE(probe::Enabled(Control(1004)));
+        EXPECT_EQ(probe::Text(Control(1006)), "Expand");
+        user::Click(probe::Centre(Control(1006)));
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::ScreenRect(Window()).bottom, expanded.bottom);
+        EXPECT_TRUE(probe::Visible(Control(1009)));
+        EXPECT_EQ(probe::Text(Control(1006)), "Collapse");
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(MainDialogWindow, MenuCommandsOpenTheirPagesAndTheCompanionLibrary) {
+    Script script;
+    script.Then([&] {
+        for (const win::UINT command : {32778u, 32772u, 32775u, 32781u, 32777u})
+            EXPECT_TRUE(desktop::ChooseMenuCommand(Window(), command)) << command;
+    });
+    script.Then([&] {
+        EXPECT_TRUE(Shell("http://www.dozo.com/games/quorless"));
+        const auto calls = desktop::CompanionCalls();
+        ASSERT_EQ(calls.size(), 4u);
+        EXPECT_EQ(calls[0].function, "RequestAFeature");
+        EXPECT_EQ(calls[1].function, "Forum");
+        EXPECT_EQ(calls[2].function, "HelpFile");
+        EXPECT_EQ(calls[3].function, "BugReport");
+        EXPECT_EQ(calls[3].section, "hlpmenu");
+        // The room pages have commands but no menu item.
+        Dialog().SendMessage(win::WM_COMMAND, 32785, 0);
+        EXPECT_TRUE(Shell("http://www.dozo.com/games/quack?tab=50"));
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(MainDialogWindow, MinimisedIntoTheTrayAndBackByDoubleClickRestoreAndExit) {
+    dir_.Write("Wenmark.ini", "[GENERAL]\nMinimizeToTray:=1\n");
+    std::vector<win::UINT> choices{32789, 57665};
+    desktop::SetPopupMenuResponder([&](const desktop::PopupMenuCall&) {
+        const win::UINT choice = choices.front();
+        choices.erase(choices.begin());
+        return desktop::PopupMenuAnswer(choice);
+    });
+    const auto minimise = [&] { Dialog().SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0); };
+    const auto inTray = [&] {
+        return !probe::Visible(Window()) && desktop::TrayIcons().size() == 1;
+    };
+    Script script;
+    script.Then(minimise).Then([] {}).Then([] {}).Then([&] {
+        EXPECT_TRUE(inTray());
+        EXPECT_TRUE(desktop::ClickTrayIcon(Window(), 1, win::WM_LBUTTONDBLCLK));
+    });
+    script.Then([&] {
+        EXPECT_TRUE(probe::Visible(Window()));
+        EXPECT_TRUE(desktop::TrayIcons().empty());
+        EXPECT_EQ(win::GetForegroundWindow(), Window());
+        minimise();
+    });
+    script.Then([] {}).Then([] {}).Then([&] {
+        EXPECT_TRUE(inTray());
+        EXPECT_TRUE(desktop::ClickTrayIcon(Window(), 1, win::WM_RBUTTONDOWN));  // Restore
+    });
+    script.Then([&] {
+        EXPECT_TRUE(probe::Visible(Window()));
+        EXPECT_TRUE(desktop::TrayIcons().empty());
+        minimise();
+    });
+    script.Then([] {}).Then([] {}).Then([&] {
+        EXPECT_TRUE(inTray());
+        EXPECT_TRUE(desktop::ClickTrayIcon(Window(), 1, win::WM_RBUTTONDOWN));  // Exit
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(choices.empty());
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+}
+
+}  // namespace

@@ -45,11 +45,25 @@ class RecordingView : public StepView {
     std::vector<ActionList> marks;
 };
 
+// The program-wide state of the companion back at its start values.
+inline void ResetCompanionState() {
+    InitBlankFlagString();
+    g_gamesPlayed = g_hiScore = g_tokens = 0;
+    g_endOfGameLatch = g_tokensWonLatch = true;
+    g_frontRetryPending = false;
+    ResetTakeoverGuard();
+    g_alwaysHint = true;
+    g_alwaysPlayAgain = true;
+    g_playTime = 6;
+    g_playSpeed = 2;
+    g_questionList.clear();
+}
+
 class CompanionTest : public testing::Test {
   protected:
     void SetUp() override {
         StartReaderDesktop();
-        ResetAppState();
+        ResetCompanionState();
         for (const char* file : {"mps.txt", "questions.txt"}) {
             std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file,
                                        dir_.File(file));
@@ -76,19 +90,6 @@ class CompanionTest : public testing::Test {
         dialog_.reset();
         desktop::SetModulePath("");
         EndReaderDesktop();
-        g_questionList.clear();
-    }
-
-    static void ResetAppState() {
-        InitBlankFlagString();
-        g_gamesPlayed = g_hiScore = g_tokens = 0;
-        g_endOfGameLatch = g_tokensWonLatch = true;
-        g_frontRetryPending = false;
-        ResetTakeoverGuard();
-        g_alwaysHint = true;
-        g_alwaysPlayAgain = true;
-        g_playTime = 6;
-        g_playSpeed = 2;
         g_questionList.clear();
     }
 

@@ -48,13 +48,16 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 // superuser writes anywhere, so as the superuser the write runs in a child as nobody.
 bool WriteAsOrdinaryUser(const std::function<bool()>& write) {
     if (::geteuid() != 0) return write();
+    constexpr int kNotRun = 2;
     pid_t child = ::fork();
     if (child == 0) {
-        bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && write();
-        ::_exit(ok ? 0 : 1);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(kNotRun);
+        ::_exit(write() ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
+    // A child that could not give up its rights tried nothing: that proves no refusal.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != kNotRun) << "the write did not run";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

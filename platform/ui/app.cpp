@@ -45,6 +45,10 @@ CWinApp* AfxGetApp() {
     return TheApp();
 }
 
+win::HINSTANCE AfxGetInstanceHandle() {
+    return win::GetModuleHandleA(nullptr);
+}
+
 CWnd* AfxGetMainWnd() {
     CWinApp* app = TheApp();
     return app ? app->m_pMainWnd : nullptr;

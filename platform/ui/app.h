@@ -34,6 +34,8 @@ class CWinApp : public CCmdTarget {
 };
 
 CWinApp* AfxGetApp();
+// The program's module: where its resources come from.
+win::HINSTANCE AfxGetInstanceHandle();
 CWnd* AfxGetMainWnd();
 // Nothing to enable here: no control on this platform is hosted in a container.
 void AfxEnableControlContainer();

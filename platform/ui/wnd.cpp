@@ -279,6 +279,15 @@ void CWnd::SetDlgItemText(int id, const char* text) {
     win::SetWindowTextA(win::GetDlgItem(m_hWnd, id), text ? text : "");
 }
 
+void CWnd::CheckDlgButton(int id, win::UINT check) {
+    win::SendMessageA(win::GetDlgItem(m_hWnd, id), win::BM_SETCHECK, check, 0);
+}
+
+win::UINT CWnd::IsDlgButtonChecked(int id) const {
+    return static_cast<win::UINT>(
+        win::SendMessageA(win::GetDlgItem(m_hWnd, id), win::BM_GETCHECK, 0, 0));
+}
+
 void CWnd::GetDlgItemText(int id, CString& text) const {
     text.Empty();
     if (CWnd* item = GetDlgItem(id)) item->GetWindowText(text);
@@ -376,6 +385,14 @@ bool CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int he
                         win::UINT flags) {
     return win::SetWindowPos(m_hWnd, insertAfter ? insertAfter->m_hWnd : nullptr, x, y, width,
                              height, flags) != win::FALSE;
+}
+
+CDC* CWnd::GetDC() {
+    return CDC::FromHandle(win::GetDC(m_hWnd));
+}
+
+int CWnd::ReleaseDC(CDC* dc) {
+    return dc ? win::ReleaseDC(m_hWnd, dc->m_hDC) : 0;
 }
 
 void CWnd::Invalidate(bool erase) {

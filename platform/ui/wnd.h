@@ -54,6 +54,8 @@ class CWnd : public CCmdTarget {
     int GetDlgCtrlID() const;
     CWnd* GetDlgItem(int id) const;
     void SetDlgItemText(int id, const char* text);
+    void CheckDlgButton(int id, win::UINT check);
+    win::UINT IsDlgButtonChecked(int id) const;
     void GetDlgItemText(int id, CString& text) const;
     CWnd* GetParent() const;
     // A control's parent, or the window that owns a top-level one.
@@ -80,7 +82,9 @@ class CWnd : public CCmdTarget {
     bool SetWindowPos(const CWnd* insertAfter, int x, int y, int width, int height,
                       win::UINT flags);
 
-    // Painting.
+    // Painting. A DC from GetDC goes back with ReleaseDC.
+    CDC* GetDC();
+    int ReleaseDC(CDC* dc);
     void Invalidate(bool erase = true);
     void InvalidateRect(const win::RECT* rect, bool erase = true);
     void UpdateWindow();

@@ -195,6 +195,13 @@ int GetDlgCtrlID(HWND window);
 BOOL GetWindowRect(HWND window, RECT* rect);
 BOOL GetClientRect(HWND window, RECT* rect);
 BOOL ClientToScreen(HWND window, POINT* point);
+// Right and bottom are outside, as everywhere.
+inline BOOL PtInRect(const RECT* rect, POINT point) {
+    return rect && point.x >= rect->left && point.x < rect->right && point.y >= rect->top &&
+                   point.y < rect->bottom
+               ? TRUE
+               : FALSE;
+}
 BOOL ScreenToClient(HWND window, POINT* point);
 
 inline HWND const HWND_TOP = nullptr;
@@ -441,6 +448,7 @@ struct DRAWITEMSTRUCT {
     RECT rcItem;
     ULONG_PTR itemData = 0;
 };
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
 
 // The colours of the standard controls.
 constexpr int COLOR_WINDOW = 5;

@@ -116,6 +116,15 @@ TEST_F(WindowTest, ASubclassedControlIsGivenBackWhenItsObjectGoes) {
     dialog.DestroyWindow();
 }
 
+TEST_F(WindowTest, PointsOnTheRightAndBottomEdgeAreOutsideARectangle) {
+    win::RECT rect{10, 20, 30, 40};
+    EXPECT_TRUE(win::PtInRect(&rect, {10, 20}));
+    EXPECT_TRUE(win::PtInRect(&rect, {29, 39}));
+    EXPECT_FALSE(win::PtInRect(&rect, {30, 39}));
+    EXPECT_FALSE(win::PtInRect(&rect, {29, 40}));
+    EXPECT_FALSE(win::PtInRect(nullptr, {15, 25}));
+}
+
 TEST_F(WindowTest, TheDialogFontAndGdiWrappersLeaveNothingBehind) {
     desktop::LiveCounts before = desktop::Live();
     {
@@ -132,6 +141,13 @@ TEST_F(WindowTest, TheDialogFontAndGdiWrappersLeaveNothingBehind) {
         memory.FillSolidRect(ui::CRect(0, 0, 8, 8), win::RGB(1, 2, 3));
         EXPECT_EQ(memory.GetPixel(3, 3), win::RGB(1, 2, 3));
         memory.SelectObject(old);
+        ui::CDC* window = dialog.GetDC();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetDeviceCaps(win::LOGPIXELSY), 96);
+        EXPECT_EQ(dialog.ReleaseDC(window), 1);
+        dialog.CheckDlgButton(demo::kHintCheck, win::BST_CHECKED);
+        EXPECT_EQ(dialog.IsDlgButtonChecked(demo::kHintCheck),
+                  static_cast<win::UINT>(win::BST_CHECKED));
         dialog.DestroyWindow();
     }
     EXPECT_EQ(desktop::Live(), before);

@@ -1,7 +1,7 @@
 #include "app/dialog_layout.h"
 
 ControlPlace HiddenStaticPlace(int clientWidth, int clientHeight) {
-    return {1010, clientWidth - 75, clientHeight - 17, 71, 14};
+    return {kHiddenStatic, clientWidth - 75, clientHeight - 17, 71, 14};
 }
 
 int ScreenResolution(int dotsPerInchX, int dotsPerInchY) {

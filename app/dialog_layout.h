@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "app/main_dialog_template.h"
 #include "win/win.h"
 
 struct ControlPlace {
@@ -16,14 +17,14 @@ struct ControlPlace {
 
 // The four command buttons, in the order they are moved.
 inline constexpr std::array<ControlPlace, 4> kButtonPlaces{{
-    {1004, 11, 237, 99, 29},   // Show Hint
-    {1005, 11, 267, 99, 29},   // Play Hint
-    {1003, 117, 237, 99, 29},  // AutoPlay
-    {1006, 117, 267, 99, 29},  // Collapse
+    {kShowHintButton, 11, 237, 99, 29},
+    {kPlayHintButton, 11, 267, 99, 29},
+    {kAutoPlayButton, 117, 237, 99, 29},
+    {kCollapseButton, 117, 267, 99, 29},
 }};
-inline constexpr ControlPlace kPanelPlace{1009, 8, 11, 220, 180};
+inline constexpr ControlPlace kPanelPlace{kPanelControl, 8, 11, 220, 180};
 
-// The hidden static 1010, from the bottom right of the client area.
+// The hidden static, from the bottom right of the client area.
 ControlPlace HiddenStaticPlace(int clientWidth, int clientHeight);
 
 // The screen's resolution as the dialog takes it: the mean of both axes.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/dialog_layout.h"
+#include "app/tandry_display.h"
 #include "screen/program_state.h"
 #include "toolkit/gdi_handles.h"
 
@@ -12,8 +13,6 @@ win::HICON g_playSoundIcon = nullptr;
 
 namespace {
 
-constexpr int kSkinBitmapId = 156;
-
 void Place(win::HWND dialog, const ControlPlace& place, bool repaint) {
     win::MoveWindow(win::GetDlgItem(dialog, place.id), place.x, place.y, place.width, place.height,
                     repaint);
@@ -22,7 +21,7 @@ void Place(win::HWND dialog, const ControlPlace& place, bool repaint) {
 // The skin bitmap's size; none when it cannot be loaded.
 std::optional<win::SIZE> SkinSize() {
     const GdiObject<win::HBITMAP> skin(
-        win::LoadBitmapA(win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(kSkinBitmapId)));
+        win::LoadBitmapA(win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(kSkinBitmap)));
     win::BITMAP info{};
     if (!skin.get() || win::GetObjectA(skin.get(), sizeof info, &info) == 0) return std::nullopt;
     return win::SIZE{info.bmWidth, info.bmHeight};

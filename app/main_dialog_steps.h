@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/elapsed_clock.h"
+#include "app/main_dialog_template.h"
 #include "screen/action_list.h"
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
@@ -14,12 +15,6 @@
 
 // Posted by the refresh worker when its downloads are over: wParam is the RefreshOutcome.
 inline constexpr win::UINT kRefreshDoneMessage = win::WM_APP + 1;
-
-// The command buttons, disabled while the refresh downloads.
-inline constexpr int kAutoPlayButton = 1003;
-inline constexpr int kShowHintButton = 1004;
-inline constexpr int kPlayHintButton = 1005;
-inline constexpr int kCollapseButton = 1006;
 
 // The status line's slots.
 enum StatusSlot { kActivitySlot, kElapsedSlot, kGamesSlot, kHiScoreSlot, kTokensSlot };

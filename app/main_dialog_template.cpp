@@ -1,6 +1,5 @@
 #include "app/main_dialog_template.h"
 
-#include "app/main_dialog_steps.h"
 #include "ui/ui.h"
 
 namespace {

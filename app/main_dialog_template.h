@@ -3,6 +3,10 @@
 #pragma once
 
 inline constexpr int kMainDialogTemplate = 102;
+inline constexpr int kAutoPlayButton = 1003;
+inline constexpr int kShowHintButton = 1004;
+inline constexpr int kPlayHintButton = 1005;
+inline constexpr int kCollapseButton = 1006;
 inline constexpr int kPanelControl = 1009;
 inline constexpr int kHiddenStatic = 1010;
 inline constexpr int kHiddenTestButton = 1011;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_dialog_steps.h"
 #include "desktop/desktop.h"
 #include "resources/bitmap_registry.h"
 #include "ui/ui.h"

@@ -14,9 +14,9 @@ std::optional<std::string> ProfileValue(std::string_view text, std::string_view 
 // line of the section, or a new section at the end after one empty line.
 std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,
                              std::string_view value);
-// Whether a write of these names and this value reads back the same: each fits on one line, a
-// section holds no ']', a key is not blank, holds no '=' and does not start like a section or a
-// comment.
+// Whether a write of these names and this value reads back the same (but for blanks around the
+// value, which a read trims): each fits on one line, a section holds no ']', a key is not blank,
+// holds no '=' and does not start like a section or a comment.
 bool Storable(std::string_view section, std::string_view key, std::string_view value);
 // An optional '-' and decimal digits up to the first other character; 0 without digits. Values
 // beyond the int range saturate.

@@ -14,7 +14,9 @@ bool DrawBitmap(int id, desktop::BitmapPixels& out);
 // The ids DrawBitmap knows, in ascending order.
 std::vector<int> BitmapIds();
 
-// Makes LoadBitmapA on the simulated desktop serve these bitmaps. Call after desktop::Reset.
+// Makes the simulated desktop serve the program's resources: these bitmaps to LoadBitmapA, the
+// icons and the cursor of icon_art.h to LoadIconA, LoadImageA and LoadCursorA, the menus and the
+// dialog templates.
 void Install();
 
 }  // namespace resources

@@ -1,5 +1,5 @@
-// The faces of the main dialog's four command buttons: 99 x 29 pictures, one per button, caption
-// and state.
+// The faces of the main dialog's four command buttons: 99 x 29 pictures that carry their caption,
+// one per button, caption and state.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "resources/icon_art.h"
 
 #include <algorithm>
+#include <array>
 
 #include "resources/emblem.h"
 #include "resources/face_palette.h"
@@ -55,23 +56,37 @@ void DrawBrowse(VectorCanvas& canvas, const Grid& g) {
     canvas.Fill(front, VerticalGradient(g.len(14), Hex(0xFAD46E), g.len(26), Hex(0xEDAF3A)));
 }
 
-IconPixels ToIcon(const VectorCanvas& canvas) {
-    const desktop::BitmapPixels pixels = canvas.Pixels();
-    return {pixels.width,
-            pixels.height,
-            pixels.pixels,
-            canvas.Alpha(),
-            {pixels.width / 2, pixels.height / 2}};
+void DrawHand(VectorCanvas& canvas) {
+    const Shape index = Capsule({11.5f, 4.5f}, {11.5f, 16}, 2.3f);
+    const std::array<Shape, 3> folded = {Capsule({16, 11}, {16, 17}, 2.3f),
+                                         Capsule({20.5f, 12}, {20.5f, 18}, 2.3f),
+                                         Capsule({25, 13.5f}, {25, 19}, 2.1f)};
+    const Shape thumb = Capsule({5, 16.5f}, {10, 23.5f}, 2.3f);
+    const Shape palm = Box(9.2f, 12.5f, 27.3f, 28.5f, 4.5f);
+    Shape hand = Union(Union(index, thumb), palm);
+    for (const Shape& finger : folded)
+        hand = Union(hand, finger);
+
+    canvas.Fill(Grown(hand, 1.2f), Solid(Hex(0x000000)));
+    canvas.Fill(hand, Solid(Hex(0xFFFFFF)));
+    // The creases between the fingers, above the palm.
+    const Shape aboveKnuckles = Box(0, 0, 32, 17.5f);
+    for (const Shape& finger : folded) {
+        canvas.Fill(Intersect(Outline(Grown(finger, 0.6f), 1.1f), aboveKnuckles),
+                    Solid(Hex(0x000000)));
+    }
+    canvas.Fill(Intersect(Outline(Grown(thumb, 0.6f), 1.1f), Box(0, 0, 10.2f, 32)),
+                Solid(Hex(0x000000)));
 }
 
 }  // namespace
 
 std::vector<int> IconIds() {
-    return {kProgramIcon, kPlaySoundIcon, kBrowseIcon};
+    return {kHandCursor, kProgramIcon, kPlaySoundIcon, kBrowseIcon};
 }
 
-std::optional<IconPixels> DrawIcon(int id, int size) {
-    if (size < 12 || size > 64) return std::nullopt;
+bool DrawIcon(int id, int size, desktop::IconPixels& out) {
+    if (size != 16 && size != 32) return false;
     const float s = size / 32.0f;
     const Grid grid{s, s < 0.75f ? 1.1f : 0};
     VectorCanvas canvas(size, size);
@@ -85,37 +100,19 @@ std::optional<IconPixels> DrawIcon(int id, int size) {
         case kBrowseIcon:
             DrawBrowse(canvas, grid);
             break;
+        case kHandCursor:
+            if (size != 32) return false;
+            DrawHand(canvas);
+            break;
         default:
-            return std::nullopt;
+            return false;
     }
-    return ToIcon(canvas);
-}
-
-IconPixels DrawHandCursor() {
-    const Shape index = Capsule({11.5f, 4.5f}, {11.5f, 16}, 2.3f);
-    const std::array<Shape, 3> folded = {Capsule({16, 11}, {16, 17}, 2.3f),
-                                         Capsule({20.5f, 12}, {20.5f, 18}, 2.3f),
-                                         Capsule({25, 13.5f}, {25, 19}, 2.1f)};
-    const Shape thumb = Capsule({5, 16.5f}, {10, 23.5f}, 2.3f);
-    const Shape palm = Box(9.2f, 12.5f, 27.3f, 28.5f, 4.5f);
-    Shape hand = Union(Union(index, thumb), palm);
-    for (const Shape& finger : folded)
-        hand = Union(hand, finger);
-
-    VectorCanvas canvas(32, 32);
-    canvas.Fill(Grown(hand, 1.2f), Solid(Hex(0x000000)));
-    canvas.Fill(hand, Solid(Hex(0xFFFFFF)));
-    // The creases between the fingers, above the palm.
-    const Shape aboveKnuckles = Box(0, 0, 32, 17.5f);
-    for (const Shape& finger : folded) {
-        canvas.Fill(Intersect(Outline(Grown(finger, 0.6f), 1.1f), aboveKnuckles),
-                    Solid(Hex(0x000000)));
-    }
-    canvas.Fill(Intersect(Outline(Grown(thumb, 0.6f), 1.1f), Box(0, 0, 10.2f, 32)),
-                Solid(Hex(0x000000)));
-    IconPixels cursor = ToIcon(canvas);
-    cursor.hotSpot = {11, 1};
-    return cursor;
+    out.size = size;
+    out.pixels = canvas.Pixels().pixels;
+    out.opaque.clear();
+    for (unsigned char alpha : canvas.Alpha())
+        out.opaque.push_back(alpha >= 128 ? 1 : 0);
+    return true;
 }
 
 }  // namespace resources

@@ -2,6 +2,7 @@
 
 #include "resources/emblem.h"
 #include "resources/face_palette.h"
+#include "resources/text_render.h"
 #include "resources/vector_canvas.h"
 
 namespace resources {
@@ -38,8 +39,10 @@ void DrawPictureWell(VectorCanvas& canvas) {
          VerticalGradient(v.top, p::kWellTop, v.bottom, p::kWellBottom));
     const float centreX = (v.left + v.right) / 2.0f;
     constexpr float kSize = 56;
-    DrawEmblem(canvas, {centreX - 0.525f * kSize, 97 - 0.525f * kSize}, kSize,
+    DrawEmblem(canvas, {centreX - 0.525f * kSize, 56}, kSize,
                {Hex(0x1A2330), Hex(0x1A2330), Hex(0x35222A)});
+    const Coverage title = RenderText("Quorle Tandry", 13, true);
+    canvas.FillMask(title, static_cast<int>(centreX) - title.width / 2, 116, Solid(Hex(0x202A38)));
 }
 
 // Games and high score side by side, tokens below, white on a dark band.

@@ -2,6 +2,7 @@
 
 #include "desktop/desktop.h"
 #include "resources/bitmap_registry.h"
+#include "resources/icon_art.h"
 #include "win/win.h"
 
 namespace {
@@ -47,6 +48,44 @@ TEST_F(BitmapLoading, LoadBitmapServesEveryIdAsA24BitCopyOfItsPixels) {
         win::DeleteObject(second);
     }
     EXPECT_EQ(win::LoadBitmapA(module, win::MAKEINTRESOURCEA(4321)), nullptr);
+}
+
+// The icons reach the platform through its loaders: each drawn over a background shows our
+// pixels where they are opaque and the background elsewhere.
+TEST_F(BitmapLoading, LoadImageServesEveryIconAtBothSizesAndLoadCursorTheHand) {
+    const win::HINSTANCE module = win::GetModuleHandleA(nullptr);
+    constexpr win::COLORREF kBackground = 0x00123456;
+    for (int id : {resources::kProgramIcon, resources::kPlaySoundIcon, resources::kBrowseIcon}) {
+        for (int size : {16, 32}) {
+            desktop::IconPixels drawn;
+            ASSERT_TRUE(resources::DrawIcon(id, size, drawn));
+            const auto icon = reinterpret_cast<win::HICON>(
+                win::LoadImageA(module, win::MAKEINTRESOURCEA(static_cast<win::WORD>(id)),
+                                win::IMAGE_ICON, size, size, 0));
+            ASSERT_NE(icon, nullptr) << id;
+            win::HDC dc = win::CreateCompatibleDC(nullptr);
+            win::HBITMAP canvas = win::CreateBitmap(size, size, 1, 32, nullptr);
+            const win::HGDIOBJ old = win::SelectObject(dc, canvas);
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x)
+                    win::SetPixel(dc, x, y, kBackground);
+            }
+            ASSERT_TRUE(win::DrawIcon(dc, 0, 0, icon));
+            for (int i = 0; i < size * size; ++i) {
+                const win::COLORREF expected = drawn.opaque[i] ? drawn.pixels[i] : kBackground;
+                ASSERT_EQ(win::GetPixel(dc, i % size, i / size), expected) << id << " at " << i;
+            }
+            win::SelectObject(dc, old);
+            win::DeleteObject(canvas);
+            win::DeleteDC(dc);
+            win::DestroyIcon(icon);
+        }
+    }
+    const win::HCURSOR hand = win::LoadCursorA(
+        module, win::MAKEINTRESOURCEA(static_cast<win::WORD>(resources::kHandCursor)));
+    ASSERT_NE(hand, nullptr);
+    win::SetCursor(hand);
+    EXPECT_EQ(desktop::CurrentCursorId(), resources::kHandCursor);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "resources/icon_art.h"
 #include "resources/mark_art.h"
 #include "resources/skin_art.h"
+#include "resources/text_render.h"
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST(FaceArt, FacesFollowTheButtonTable) {
 }
 
 // Normal dark, hover lit, pressed dark inside a lighter border, disabled grey; and each face
-// differs from every other face, so button and state both show.
+// differs from every other face, so caption and state both show.
 TEST(FaceArt, FacesDifferByStateAndCaption) {
     const std::vector<resources::FaceInfo> faces = resources::FaceTable();
     std::set<std::vector<win::COLORREF>> distinct;
@@ -149,6 +151,16 @@ TEST(FaceArt, FacesDifferByStateAndCaption) {
         EXPECT_LT(mostSaturated, 40);
         EXPECT_GT(inside(disabled), inside(normal));
     }
+}
+
+TEST(FaceArt, CaptionsAreRenderedInAFont) {
+    const resources::Coverage wide = resources::RenderText("Show Hint", 12, true);
+    const resources::Coverage narrow = resources::RenderText("Stop", 12, true);
+    ASSERT_GT(wide.width, narrow.width);
+    EXPECT_GE(wide.height, 12);
+    EXPECT_LE(wide.width, 99 - 20);
+    const float ink = std::accumulate(wide.values.begin(), wide.values.end(), 0.0f);
+    EXPECT_GT(ink, 40.0f);
 }
 
 TEST(FaceArt, WhiteStatusTextIsReadableOnEverySlot) {
@@ -240,40 +252,40 @@ TEST(FaceArt, DotIsCentredOnItsCentre) {
 }
 
 TEST(FaceArt, IconsAreOpaqueInTheMiddleAndTransparentInTheCorners) {
-    for (int id : resources::IconIds()) {
+    for (int id : {128, 133, 134}) {
         for (int size : {16, 32}) {
             SCOPED_TRACE(testing::Message() << id << " at " << size);
-            const std::optional<resources::IconPixels> icon = resources::DrawIcon(id, size);
-            ASSERT_TRUE(icon);
-            EXPECT_EQ(icon->width, size);
-            EXPECT_EQ(icon->height, size);
-            ASSERT_EQ(icon->pixels.size(), static_cast<size_t>(size) * size);
-            ASSERT_EQ(icon->alpha.size(), icon->pixels.size());
-            const auto alpha = [&](int x, int y) { return icon->alpha[y * size + x]; };
-            EXPECT_EQ(alpha(0, size - 1), 0);
-            EXPECT_EQ(alpha(size - 1, 0), 0);
-            EXPECT_EQ(alpha(size / 2, size / 2), 255);
+            desktop::IconPixels icon;
+            ASSERT_TRUE(resources::DrawIcon(id, size, icon));
+            EXPECT_EQ(icon.size, size);
+            ASSERT_EQ(icon.pixels.size(), static_cast<size_t>(size) * size);
+            ASSERT_EQ(icon.opaque.size(), icon.pixels.size());
+            const auto opaque = [&](int x, int y) { return icon.opaque[y * size + x]; };
+            EXPECT_EQ(opaque(0, size - 1), 0);
+            EXPECT_EQ(opaque(size - 1, 0), 0);
+            EXPECT_EQ(opaque(size / 2, size / 2), 1);
         }
     }
-    EXPECT_FALSE(resources::DrawIcon(129, 16));
-    EXPECT_FALSE(resources::DrawIcon(128, 4));
-    EXPECT_FALSE(resources::DrawIcon(128, 4096));
+    desktop::IconPixels icon;
+    EXPECT_FALSE(resources::DrawIcon(129, 16, icon));
+    EXPECT_FALSE(resources::DrawIcon(128, 24, icon));
+    EXPECT_FALSE(resources::DrawIcon(resources::kHandCursor, 16, icon));
 }
 
 TEST(FaceArt, HandCursorPointsWithTheTipOfItsFinger) {
-    const resources::IconPixels hand = resources::DrawHandCursor();
-    ASSERT_EQ(hand.width, 32);
-    ASSERT_EQ(hand.height, 32);
-    const win::POINT tip = hand.hotSpot;
-    EXPECT_GT(hand.alpha[tip.y * 32 + tip.x], 128);
+    desktop::IconPixels hand;
+    ASSERT_TRUE(resources::DrawIcon(resources::kHandCursor, 32, hand));
+    const win::POINT tip = resources::kHandCursorHotSpot;
+    EXPECT_EQ(hand.opaque[tip.y * 32 + tip.x], 1);
     for (int y = 0; y < tip.y; ++y) {
         for (int x = 0; x < 32; ++x)
-            EXPECT_LT(hand.alpha[y * 32 + x], 64) << x << "," << y;
+            EXPECT_EQ(hand.opaque[y * 32 + x], 0) << x << "," << y;
     }
     // White inside a dark rim, as the platform's pointers are.
-    const win::COLORREF finger = hand.pixels[(tip.y + 6) * 32 + tip.x];
-    EXPECT_EQ(hand.alpha[(tip.y + 6) * 32 + tip.x], 255);
-    EXPECT_GT(Luminance(finger), 0.9);
+    const int inside = (tip.y + 6) * 32 + tip.x;
+    EXPECT_EQ(hand.opaque[inside], 1);
+    EXPECT_GT(Luminance(hand.pixels[inside]), 0.9);
+    EXPECT_LT(Luminance(hand.pixels[inside - 3]), 0.1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The transparent draw of the picture panel: work ^= picture, work &= mask, work ^= picture,
 // where the monochrome mask is 1 on the picture's white pixels.
 #include <array>
+#include <vector>
 
 #include "platform_fixture.h"
 #include "support/gdi_canvas.h"
@@ -78,6 +79,48 @@ TEST_F(TransparentBlitTest, WhiteShowsTheBackdropAndEverythingElseThePicture) {
                 }
             }
         }
+    }
+}
+
+// Where a halftone stretch averages white and coloured pixels into one, each of the three blits
+// averages its own source first: the picture to its mean colour A, the mask (white 1, black 0
+// through the work DC's colours) to a grey M of the white share. The result is then exactly
+// ((backdrop ^ A) & M) ^ A, channel by channel: the backdrop where M is white, A where M is
+// black, and a bitwise mix of both at the picture's white edges.
+TEST_F(TransparentBlitTest, HalftoneEdgesBetweenWhiteAndColourMixBitwise) {
+    struct Case {
+        std::vector<win::COLORREF> picture;  // one row
+        win::COLORREF backdrop;
+        std::vector<win::COLORREF> expected;  // the row squeezed to two pixels
+    };
+    const Case cases[] = {
+        // Halves: the left pixel is all red; on the right A = (255, 128, 128), M = 128.
+        {{0x0000FF, 0x0000FF, kWhite, 0x0000FF},
+         win::RGB(10, 200, 77),
+         {win::RGB(255, 0, 0), win::RGB(127, 128, 0)}},
+        // Thirds: the left pixel is all white; on the right A = (105, 125, 145), M = 85.
+        {{kWhite, kWhite, win::RGB(30, 60, 90)},
+         win::RGB(200, 100, 50),
+         {win::RGB(200, 100, 50), win::RGB(104, 108, 144)}},
+    };
+    for (const Case& c : cases) {
+        const int from = static_cast<int>(c.picture.size());
+        const int to = static_cast<int>(c.expected.size());
+        GdiCanvas color(from, 1);
+        GdiCanvas mask(from, 1, 1);
+        for (int x = 0; x < from; ++x)
+            win::SetPixel(color.dc(), x, 0, c.picture[static_cast<std::size_t>(x)]);
+        win::SetBkColor(color.dc(), kWhite);
+        win::BitBlt(mask.dc(), 0, 0, from, 1, color.dc(), 0, 0, win::SRCCOPY);
+        GdiCanvas work(to, 1);
+        work.Fill(c.backdrop);
+        win::SetStretchBltMode(work.dc(), win::HALFTONE);
+        win::SetBkColor(work.dc(), kWhite);
+        win::SetTextColor(work.dc(), 0);
+        win::StretchBlt(work.dc(), 0, 0, to, 1, color.dc(), 0, 0, from, 1, win::SRCINVERT);
+        win::StretchBlt(work.dc(), 0, 0, to, 1, mask.dc(), 0, 0, from, 1, win::SRCAND);
+        win::StretchBlt(work.dc(), 0, 0, to, 1, color.dc(), 0, 0, from, 1, win::SRCINVERT);
+        EXPECT_EQ(work.Pixels(), c.expected) << "picture of " << from << " pixels";
     }
 }
 

@@ -329,6 +329,34 @@ TEST_F(DemoDialogTest, EndDialogInsideAHandlerEndsTheLoopOnlyAfterTheHandlerRetu
     EXPECT_EQ(desktop::Live(), before);
 }
 
+// A window destroyed under a modal loop ends that loop: the box goes with its owner, and the
+// owner's own loop ends beneath it, each DoModal giving -1 and leaving nothing behind.
+TEST_F(DemoDialogTest, DestroyingTheOwnerUnderAModalBoxEndsBothLoops) {
+    desktop::LiveCounts before = desktop::Live();
+    DemoDialog dialog;
+    int boxResult = 0;
+    bool ownerGoneAfterBox = false;
+    dialog.onTick = [&](DemoDialog& self, int tick) {
+        if (tick != 1) return;
+        demo::Box box(&self);
+        boxResult = static_cast<int>(box.DoModal());
+        ownerGoneAfterBox = self.m_hWnd == nullptr;
+    };
+    Script script;
+    for (int i = 0; i < 3; ++i)
+        script.Then([] {});
+    script.Then([&] {
+        ASSERT_NE(win::FindWindowA(nullptr, "Box"), nullptr);
+        win::DestroyWindow(dialog.m_hWnd);
+    });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(boxResult, -1);
+    EXPECT_TRUE(ownerGoneAfterBox);
+    EXPECT_EQ(win::FindWindowA(nullptr, "Box"), nullptr);
+    EXPECT_EQ(desktop::Live(), before);
+}
+
 TEST_F(DemoDialogTest, CommandsTheDialogDoesNotHandleGoToTheApplication) {
     ui::CWinApp app;
     DemoDialog dialog;

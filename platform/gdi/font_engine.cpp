@@ -147,17 +147,18 @@ const Glyph& SizedFont::GlyphOf(unsigned char character) const {
     auto face = static_cast<FT_Face>(face_);
     if (character < 0x20 || FT_Get_Char_Index(face, character) == 0) return glyph;
     UseSize(engine, face, xPixelsPer64, yPixelsPer64);
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER) != 0) return glyph;
+    // Outlines only: a face's embedded strikes come packed a bit or four bytes a pixel, which
+    // rendering leaves as they are.
+    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
-    if (slot->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY &&
-        FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0)
-        return glyph;
+    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.pitch < static_cast<int>(bitmap.width))
+        return glyph;
     glyph.left = slot->bitmap_left;
     glyph.top = slot->bitmap_top;
     glyph.width = static_cast<int>(bitmap.width);
     glyph.height = static_cast<int>(bitmap.rows);
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
     glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
     for (int y = 0; y < glyph.height; ++y) {
         const unsigned char* row = bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap.pitch;

@@ -18,30 +18,30 @@ std::array<win::RECT, kStatusSlots> StatusTextRects(int width, int height) {
     }};
 }
 
-void PaintSkin(win::HDC dc, win::HBITMAP skin, int width, int height, int sourceRow) {
+void PaintSkin(win::HDC dc, win::HBITMAP skin, int width, int height, win::POINT source) {
     const MemoryDC skinDC(dc);
     if (!skinDC || width <= 0 || height <= 0) return;
     const ObjectSelection selected(skinDC.get(), skin);
     const win::SIZE size = GetBitmapSize(skin);
     // The part of the area the skin covers as it is, and its last column and row.
-    const int coveredWidth = std::clamp<int>(size.cx, 0, width);
-    const int coveredHeight = std::clamp<int>(size.cy - sourceRow, 0, height);
+    const int coveredWidth = std::clamp<int>(size.cx - source.x, 0, width);
+    const int coveredHeight = std::clamp<int>(size.cy - source.y, 0, height);
     if (coveredWidth == 0 || coveredHeight == 0) {
         // Nothing of the skin to repeat: the empty memory DC's black, as for a missing skin.
-        win::BitBlt(dc, 0, 0, width, height, skinDC.get(), 0, sourceRow, win::SRCCOPY);
+        win::BitBlt(dc, 0, 0, width, height, skinDC.get(), source.x, source.y, win::SRCCOPY);
         return;
     }
     const win::HDC src = skinDC.get();
     const int lastColumn = size.cx - 1;
     const int lastRow = size.cy - 1;
     win::SetStretchBltMode(dc, win::COLORONCOLOR);
-    win::BitBlt(dc, 0, 0, coveredWidth, coveredHeight, src, 0, sourceRow, win::SRCCOPY);
+    win::BitBlt(dc, 0, 0, coveredWidth, coveredHeight, src, source.x, source.y, win::SRCCOPY);
     if (width > coveredWidth)
         win::StretchBlt(dc, coveredWidth, 0, width - coveredWidth, coveredHeight, src, lastColumn,
-                        sourceRow, 1, coveredHeight, win::SRCCOPY);
+                        source.y, 1, coveredHeight, win::SRCCOPY);
     if (height > coveredHeight) {
-        win::StretchBlt(dc, 0, coveredHeight, coveredWidth, height - coveredHeight, src, 0, lastRow,
-                        coveredWidth, 1, win::SRCCOPY);
+        win::StretchBlt(dc, 0, coveredHeight, coveredWidth, height - coveredHeight, src, source.x,
+                        lastRow, coveredWidth, 1, win::SRCCOPY);
         if (width > coveredWidth)
             win::StretchBlt(dc, coveredWidth, coveredHeight, width - coveredWidth,
                             height - coveredHeight, src, lastColumn, lastRow, 1, 1, win::SRCCOPY);
@@ -142,7 +142,7 @@ void CSkinDialog::OnPaint() {
     ui::CPaintDC dc(this);
     GetClientRect(&m_clientRect);
     PaintSkin(dc.m_hDC, m_background, m_clientRect.right - m_clientRect.left,
-              m_clientRect.bottom - m_clientRect.top, m_expanded ? 0 : m_collapsedOffset);
+              m_clientRect.bottom - m_clientRect.top, {0, m_expanded ? 0 : m_collapsedOffset});
     if (!m_textFont) CreateTextFont("Arial", 10, win::FALSE, 0);
     DrawStatusTexts(dc.m_hDC, *m_textFont, m_texts, m_textRects);
 }

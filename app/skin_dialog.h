@@ -18,10 +18,10 @@ inline constexpr win::COLORREF kStatusTextColour = 0x00FFFFFF;
 // dialog keeps slots 0 and 1 on its status strip.
 std::array<win::RECT, kStatusSlots> StatusTextRects(int width, int height);
 
-// Covers width x height of dc with the skin from its row sourceRow down. Where the area reaches
-// beyond the skin (an enlarged window at high resolution) the skin's last column and row are
-// drawn outwards, so no pixel is left unpainted.
-void PaintSkin(win::HDC dc, win::HBITMAP skin, int width, int height, int sourceRow);
+// Covers width x height of dc with the skin from its point source on. Where the area reaches
+// beyond the skin (an enlarged window or panel at high resolution) the skin's last column and row
+// are drawn outwards, so no pixel is left unpainted.
+void PaintSkin(win::HDC dc, win::HBITMAP skin, int width, int height, win::POINT source);
 
 // The status texts' font height for a size in points: always at 96 dots per inch, so the texts
 // fit the skin on any screen.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/buffer_dc.h"
+#include "app/skin_dialog.h"
 #include "screen/panel_pictures.h"
 #include "screen/program_state.h"
 #include "toolkit/capture.h"
@@ -135,13 +136,8 @@ int TandryDisplay::FirstOfferedButton() const {
 }
 
 void TandryDisplay::Paint(win::HDC dc, win::SIZE panelSize) {
-    {
-        const MemoryDC skinDC(dc);
-        if (!skinDC) return;
-        const ObjectSelection selected(skinDC.get(), m_background.GetSafeHandle());
-        win::BitBlt(dc, 0, 0, panelSize.cx, panelSize.cy, skinDC.get(), kPanelSkinOrigin.x,
-                    kPanelSkinOrigin.y, win::SRCCOPY);
-    }
+    // Above 96 dots per inch the panel reaches a column past the skin: its edge fills it.
+    PaintSkin(dc, m_background, panelSize.cx, panelSize.cy, kPanelSkinOrigin);
     if (m_flags.IsEmpty()) return;
 
     const int button = FirstOfferedButton();

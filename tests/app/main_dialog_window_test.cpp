@@ -133,4 +133,57 @@ TEST_F(MainDialogWindow, MinimisedIntoTheTrayAndBackByDoubleClickRestoreAndExit)
     EXPECT_TRUE(desktop::TrayIcons().empty());
 }
 
+TEST_F(MainDialogWindow, TheTrayMenusOptionsOpensTheOptionsDialog) {
+    dir_.Write("Wenmark.ini", "[GENERAL]\nMinimizeToTray:=1\n");
+    desktop::SetPopupMenuResponder(
+        [](const desktop::PopupMenuCall&) { return desktop::PopupMenuAnswer(32791); });
+    bool optionsShown = false;
+    Script script;
+    script.Then([&] { Dialog().SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0); });
+    script.Then([] {}).Then([] {}).Then(
+        [&] { EXPECT_TRUE(desktop::ClickTrayIcon(Window(), 1, win::WM_RBUTTONDOWN)); });
+    script.Then([&] {
+        optionsShown = win::FindWindowA(nullptr, "Program options") != nullptr;
+        user::Press(win::VK_ESCAPE);
+    });
+    script.Then([&] {
+        EXPECT_EQ(win::FindWindowA(nullptr, "Program options"), nullptr);
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_TRUE(desktop::TrayIcons().empty());
+}
+
+// Above 96 dots per inch the window grows past the skin; the skin's edge fills the rest.
+TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
+    desktop::SetDpi(120);
+    Script script;
+    script.Then([] {}).Then([&] {
+        const win::RECT window = probe::ScreenRect(Window());
+        EXPECT_EQ(window.right - window.left, 233);
+        EXPECT_EQ(window.bottom - window.top, 387);
+        win::RECT client;
+        win::GetClientRect(Window(), &client);
+        win::POINT origin{};
+        win::ClientToScreen(Window(), &origin);
+        ASSERT_GT(client.right, 227);
+        ASSERT_GT(client.bottom, 328);
+        const auto at = [&](int x, int y) {
+            return desktop::ScreenPixel(origin.x + x, origin.y + y);
+        };
+        // Right of the skin, the dialog and the panel both repeat its last column...
+        for (int y = 0; y < 328; ++y)
+            for (int x = 227; x < client.right; ++x)
+                ASSERT_EQ(at(x, y), at(226, y)) << x << "," << y;
+        // ...and below it its last row, between the two status texts.
+        for (int y = 328; y < client.bottom; ++y)
+            for (int x = 158; x < 168; ++x)
+                ASSERT_EQ(at(x, y), at(x, 327)) << x << "," << y;
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
 }  // namespace

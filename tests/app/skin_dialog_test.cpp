@@ -33,11 +33,11 @@ TEST_F(SkinPainting, ExpandedFromTheTopCollapsedFromRow232) {
     const Pixels skin = Pixels::Pattern(227, 328);
     const BitmapHandle bitmap(BitmapOfPixels(skin));
     const Canvas expanded(227, 328, 0x00FFFFFF);
-    PaintSkin(expanded.dc(), bitmap.get(), 227, 328, 0);
+    PaintSkin(expanded.dc(), bitmap.get(), 227, 328, {0, 0});
     EXPECT_EQ(expanded.Read().at, skin.at);
 
     const Canvas collapsed(227, 96, 0x00FFFFFF);
-    PaintSkin(collapsed.dc(), bitmap.get(), 227, 96, kCollapsedOffset);
+    PaintSkin(collapsed.dc(), bitmap.get(), 227, 96, {0, kCollapsedOffset});
     const Pixels painted = collapsed.Read();
     for (int y = 0; y < 96; ++y)
         for (int x = 0; x < 227; ++x)
@@ -50,7 +50,7 @@ TEST_F(SkinPainting, AnAreaLargerThanTheSkinRepeatsItsLastColumnAndRow) {
     for (const int sourceRow : {0, kCollapsedOffset}) {
         const int height = 328 - sourceRow + 60;
         const Canvas canvas(240, height, 0x00FFFFFF);
-        PaintSkin(canvas.dc(), bitmap.get(), 240, height, sourceRow);
+        PaintSkin(canvas.dc(), bitmap.get(), 240, height, {0, sourceRow});
         const Pixels painted = canvas.Read();
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < 240; ++x) {

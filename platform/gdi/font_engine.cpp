@@ -18,9 +18,13 @@ namespace desktop::detail {
 namespace {
 
 // Windows faces that the system will not have: their text is drawn with its sans-serif font.
-constexpr const char* kSansFaces[] = {
-    "",       "Arial",    "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif",
-    "Tahoma", "Segoe UI", "System"};
+constexpr const char* kSansFaces[] = {"", "Arial", "Tahoma", "Segoe UI", "System"};
+// The faces of dialog templates, whose units are laid out for a narrow bitmap font: the generic
+// sans, and even Arial's metrics, overrun the tightest labels, so a narrow family stands in for
+// them (fontconfig falls back on the generic sans where it is missing).
+constexpr const char* kDialogFaces[] = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
+                                        "Microsoft Sans Serif"};
+constexpr const char* kDialogFamily = "Liberation Sans Narrow";
 // The cell height of a font asked for with height 0.
 constexpr int kDefaultCellHeight = 16;
 
@@ -46,6 +50,8 @@ Engine& TheEngine() {
 }
 
 std::string FamilyFor(const char* faceName) {
+    for (const char* dialog : kDialogFaces)
+        if (strcasecmp(faceName, dialog) == 0) return kDialogFamily;
     for (const char* sans : kSansFaces)
         if (strcasecmp(faceName, sans) == 0) return "sans-serif";
     return faceName;

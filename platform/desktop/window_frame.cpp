@@ -1,8 +1,11 @@
 #include "desktop/window_frame.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "desktop/menu.h"
 #include "desktop/rect_math.h"
 #include "gdi/text_render.h"
 
@@ -15,6 +18,11 @@ constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
 constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
 constexpr win::COLORREF kMenuBarColor = win::RGB(240, 240, 240);
 constexpr int kTitleHeight = -12;
+// The menu bar's titles are in the dialogs' font, 8 points, each padded by this much on either
+// side.
+constexpr std::string_view kMenuBarFace = "MS Sans Serif";
+constexpr int kMenuBarFontHeight = -11;
+constexpr int kMenuTitlePadding = 7;
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
@@ -34,6 +42,26 @@ void PaintTitle(Window& window, const win::RECT& caption) {
     RenderLine(target, *font, window.title, caption.left + 6, top,
                {caption.left + 6, caption.top, caption.right - 4, caption.bottom},
                win::RGB(255, 255, 255));
+}
+
+// The titles of the bar's entries, left to right, cut where the bar ends.
+void PaintMenuTitles(Window& window, const win::RECT& bar) {
+    const Menu* menu = FindMenu(S(), window.menu);
+    win::LOGFONTA menuFont;
+    menuFont.lfHeight = kMenuBarFontHeight;
+    std::copy(kMenuBarFace.begin(), kMenuBarFace.end(), menuFont.lfFaceName);
+    const SizedFont* font = SizedFontFor(menuFont);
+    if (!menu || !font) return;
+    DrawTarget target{&window.surface, 0, 0, {0, 0, window.surface.width, window.surface.height}};
+    int top = bar.top + (Height(bar) - font->Height()) / 2;
+    int x = bar.left;
+    for (const MenuEntry& entry : menu->entries) {
+        if (entry.separator) continue;
+        std::string title = WithoutPrefixes(entry.text);
+        x += kMenuTitlePadding;
+        RenderLine(target, *font, title, x, top, bar, win::RGB(0, 0, 0));
+        x += font->TextWidth(title.data(), title.size()) + kMenuTitlePadding;
+    }
 }
 
 }  // namespace
@@ -103,8 +131,9 @@ void PaintFrame(Window& window) {
     }
     if (window.menu && !window.Child()) {
         int bottom = insets.top;
-        Fill(surface, {insets.left, bottom - win::kMenuBarHeight, w - insets.right, bottom},
-             kMenuBarColor);
+        win::RECT bar{insets.left, bottom - win::kMenuBarHeight, w - insets.right, bottom};
+        Fill(surface, bar, kMenuBarColor);
+        PaintMenuTitles(window, bar);
     }
 }
 

@@ -35,19 +35,6 @@ void DrawLine(const DrawTarget& target, const Dc& dc, const SizedFont& font, std
     RenderLine(target, font, text, x, top, bounds, dc.text);
 }
 
-std::string WithoutPrefixes(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '&') {
-            out += text[i];
-        } else if (i + 1 < text.size() && text[i + 1] == '&') {
-            out += '&';
-            ++i;
-        }
-    }
-    return out;
-}
-
 // Paragraphs at line ends; with wrapping, words that pass the width start a new line.
 std::vector<std::string> Lines(const std::string& text, win::UINT format, const SizedFont& font,
                                int width) {

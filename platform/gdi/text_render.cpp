@@ -1,6 +1,7 @@
 #include "gdi/text_render.h"
 
 #include <cstdint>
+#include <string>
 
 #include "desktop/rect_math.h"
 
@@ -13,6 +14,19 @@ std::uint8_t Mix(std::uint8_t under, std::uint8_t over, unsigned coverage) {
 }
 
 }  // namespace
+
+std::string WithoutPrefixes(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '&') {
+            out += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
 
 void RenderLine(const DrawTarget& target, const SizedFont& font, std::string_view text, int x,
                 int top, const win::RECT& bounds, win::COLORREF color) {

@@ -1,12 +1,16 @@
 // Glyphs onto a bitmap: the one place where text meets pixels. The caller holds Mutex().
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "gdi/dc_access.h"
 #include "gdi/font_engine.h"
 
 namespace desktop::detail {
+
+// The text as shown: an '&' marks the next character and "&&" stands for one '&'.
+std::string WithoutPrefixes(std::string_view text);
 
 // One line with its top-left corner at (x, top) in the target's coordinates, blended in `color`
 // by each glyph's coverage (on a monochrome bitmap, set where it is at least half), clipped to

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "desktop/shell_script.h"
 #include "platform_fixture.h"
 #include "support/recording_window.h"
@@ -103,6 +106,30 @@ TEST_F(MenuTest, AMenuBarMovesTheClientAreaDown) {
     EXPECT_EQ(client.bottom, plainClient.bottom);
     EXPECT_EQ(window.Received(win::WM_SIZE).back().lParam,
               win::MAKELPARAM(client.right, client.bottom));
+}
+
+TEST_F(MenuTest, TheMenuBarShowsItsTitlesLeftToRight) {
+    RecordingWindow window(100, 100, 300, 200);
+    win::HMENU bar = win::LoadMenuA(nullptr, win::MAKEINTRESOURCEA(kTestBar));
+    ASSERT_TRUE(win::SetMenu(window.handle(), bar));
+    win::POINT origin{};
+    win::ClientToScreen(window.handle(), &origin);
+    // The columns of the strip that hold ink, gathered into runs: one run a title.
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < 200; ++x) {
+        bool ink = false;
+        for (int y = origin.y - win::kMenuBarHeight; y < origin.y && !ink; ++y)
+            ink = desktop::ScreenPixel(origin.x + x, y) != win::RGB(240, 240, 240);
+        if (!ink) continue;
+        if (!runs.empty() && x - runs.back().second <= 3)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    ASSERT_EQ(runs.size(), 2u) << testing::PrintToString(runs);  // "File" and "Help"
+    EXPECT_GE(runs[0].first, 5);
+    EXPECT_GE(runs[1].first - runs[0].second, 10);
+    EXPECT_TRUE(win::DestroyMenu(bar));
 }
 
 TEST_F(MenuTest, AWindowTakesItsMenuBarAlong) {

@@ -4,14 +4,10 @@
 #include <cstring>
 #include <memory>
 
+#include "app/program_start.h"
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
-#include "resources/bitmap_registry.h"
-#include "screen/flag_string.h"
 #include "sim/browser.h"
-#include "solver/download.h"
-#include "toolkit/capture.h"
-#include "ui/ui.h"
 
 CBaseTemplateApp theApp;
 
@@ -23,11 +19,8 @@ int main(int argc, char** argv) {
     desktop::Settings settings;
     settings.realTime = true;
     desktop::Reset(settings);
-    resources::Install();
-    const DownloadLibrary downloads;
-    CreateOutlinePens();
-    InitBlankFlagString();
+    const ProgramStart start;
     std::unique_ptr<sim::Browser> browser;
     if (withGame) browser = std::make_unique<sim::Browser>(sim::Game::DefaultFlow());
-    return ui::RunApplication();
+    return start.Run();
 }

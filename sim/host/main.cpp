@@ -1,129 +1,101 @@
-// The desktop host: builds a simulated desktop, opens the Chrome-like browser with the game at
-// the top left of the screen, plays one round through all fourteen screens as a user would, and
-// writes a PNG screenshot of the screen at each screen and a contact sheet of them all into the
-// folder given as the first argument.
-#include <algorithm>
+// The desktop host: the simulated browser with the game, and the companion started as its entry
+// point starts it, on the virtual clock. A local server offers newer knowledge files and the
+// companion is pointed at it through its settings; a person switches AutoPlay on and watches
+// for the span asked for. Prints a line per game, the tallies of the dialog beside the game's,
+// the figures a long run must keep flat, and where the screenshots are. Exits 0 only when whole
+// games were played, the tallies agree, the refresh happened and nothing grew or stayed behind.
+//   quorle_desktop [--minutes N | --hours N] [--out FOLDER]
 #include <cstdio>
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <vector>
+#include <memory>
 
+#include "app/program_start.h"
+#include "app/tandry_app.h"
 #include "desktop/desktop.h"
-#include "resources/bitmap_registry.h"
-#include "sim/browser.h"
-#include "sim/contact_sheet.h"
-#include "sim/png_writer.h"
-#include "toolkit/capture.h"
-#include "toolkit/message_wait.h"
-#include "toolkit/mouse_input.h"
-#include "win/win.h"
+#include "sim/host/figures.h"
+#include "sim/host/knowledge_files.h"
+#include "sim/host/person.h"
+#include "sim/host/run_options.h"
+#include "sim/host/screenshots.h"
+
+CBaseTemplateApp theApp;
 
 namespace {
 
-constexpr int kScreens = 14;
+Person* g_person = nullptr;
 
-bool Save(const std::filesystem::path& file, const sim::Image& image) {
-    if (!sim::WritePng(file.string(), image.width, image.height, image.pixels)) {
-        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-        return false;
+void PersonTick(win::HWND, win::UINT, win::UINT_PTR, win::DWORD) {
+    g_person->Tick();
+}
+
+bool Agree(const char* name, const std::string& dialog, int game) {
+    const std::string expected = std::string(name) + ": " + std::to_string(game);
+    std::printf("  %-14s the game counted %d\n", dialog.c_str(), game);
+    return dialog == expected;
+}
+
+// Flat: the games of the second half end with the last game's handles, so nothing grows per
+// game; over all the games watched the handles grow by at most a few made once and kept (a
+// picture first met late), and the memory in use by less than the allowance.
+bool FiguresFlat(const std::vector<Figures>& figures) {
+    constexpr int kHandlesMadeOnce = 2;
+    constexpr long kMemoryAllowanceKiB = 4 * 1024;
+    if (figures.empty()) {
+        std::printf("  no game without screenshots to measure handles and memory on\n");
+        return true;
     }
-    std::printf("%s\n", std::filesystem::absolute(file).string().c_str());
-    return true;
-}
-
-sim::Image Screen() {
-    const desktop::Settings& settings = desktop::Current();
-    sim::Image screen;
-    screen.width = settings.width;
-    screen.height = settings.height;
-    screen.pixels = desktop::ScreenPixels();
-    return screen;
-}
-
-sim::Image PageOf(const sim::Browser& browser, const sim::Image& screen) {
-    const win::POINT origin = browser.GameToScreen({0, 0});
-    sim::Image page = sim::MakeImage(sim::kPageWidth, sim::kPageHeight, 0);
-    sim::CopyRegion(
-        page, 0, 0, screen,
-        {origin.x, origin.y, origin.x + sim::kPageWidth - 1, origin.y + sim::kPageHeight - 1});
-    return page;
-}
-
-// One click of the user's mouse on a game point.
-void ClickGame(const sim::Browser& browser, win::POINT point) {
-    const win::POINT p = browser.GameToWindow(point);
-    ClickInRectOnce(browser.Window(), {p.x - 1, p.y - 1, p.x + 1, p.y + 1}, kPrimaryButton, false,
-                    0, 0);
-    PumpMessages();
-}
-
-win::POINT Centre(const sim::Box& box) {
-    return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-}
-
-// Does what the screen asks for: finds everything on the picture screens, picks a marker on
-// the marker screens, and presses the button that leads on.
-void PlayScreen(sim::Browser& browser) {
-    const sim::Game& game = browser.GetGame();
-    std::vector<win::POINT> finds;
-    for (const sim::HiddenObject& o : game.Objects())
-        finds.push_back(Centre(o.box));
-    for (const sim::Difference& d : game.Differences())
-        finds.push_back(Centre(d.right));
-    for (const win::POINT& p : finds)
-        ClickGame(browser, p);
-    if (!game.Markers().empty()) {
-        ClickGame(browser, game.Markers().front().clickPoint);
-        return;
-    }
-    const std::vector<sim::ButtonView> buttons = game.Buttons();
-    const auto next = std::find_if(buttons.begin(), buttons.end(), [&](const sim::ButtonView& b) {
-        return game.CurrentScene().next.count(b.flag) != 0 && b.flag != 6 && b.flag != 7 &&
-               b.flag != 8;
-    });
-    if (next != buttons.end()) ClickGame(browser, Centre(next->hit));
+    const Figures& first = figures.front();
+    const Figures& last = figures.back();
+    bool flat = HandleTotal(last.handles) - HandleTotal(first.handles) <= kHandlesMadeOnce &&
+                last.residentKiB - first.residentKiB < kMemoryAllowanceKiB;
+    for (size_t i = figures.size() / 2; i < figures.size(); ++i)
+        flat &= figures[i].handles == last.handles;
+    std::printf("  handles after the first game measured: %d, at half: %d, after the last: %d\n",
+                HandleTotal(first.handles), HandleTotal(figures[figures.size() / 2].handles),
+                HandleTotal(last.handles));
+    std::printf("  memory after the first game measured: %.1f MiB, after the last: %.1f MiB\n",
+                first.residentKiB / 1024.0, last.residentKiB / 1024.0);
+    return flat;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : "out";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-        std::fprintf(stderr, "cannot create %s: %s\n", folder.string().c_str(),
-                     error.message().c_str());
-        return 1;
-    }
+    const std::optional<RunOptions> options = ParseRunOptions(argc, argv);
+    if (!options) return 2;
+    const std::filesystem::path folder = options->folder;
+    const std::filesystem::path programFolder = folder / "program";
 
     desktop::Reset();
-    resources::Install();
-    // The companion's own start-up step, for the searches that outline what they look at.
-    CreateOutlinePens();
-    sim::Browser browser(sim::Game::DefaultFlow());
-    if (!browser.Window()) {
-        std::fprintf(stderr, "cannot open the browser window\n");
-        return 1;
-    }
-    PumpMessages();
+    const KnowledgeServer server(QUORLE_DATA_DIR);
+    if (!PrepareProgramFolder(programFolder, QUORLE_DATA_DIR, server.Url())) return 1;
+    desktop::SetModulePath((programFolder / "Tandry.exe").string());
+    std::printf("knowledge-file server at %s, the companion in %s\n", server.Url().c_str(),
+                std::filesystem::absolute(programFolder).string().c_str());
 
-    std::vector<std::pair<int, sim::SheetCell>> cells;
-    for (int i = 0; i < kScreens; ++i) {
-        const int state = browser.GetGame().State();
-        const sim::Image screen = Screen();
-        char name[40];
-        std::snprintf(name, sizeof name, "screen-%02d-state-%02d.png", i + 1, state);
-        if (!Save(folder / name, screen)) return 1;
-        cells.push_back(
-            {state,
-             {std::to_string(state) + "  " + sim::ScreenName(state), PageOf(browser, screen)}});
-        PlayScreen(browser);
-    }
-    std::sort(cells.begin(), cells.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<sim::SheetCell> sheet;
-    for (auto& cell : cells)
-        sheet.push_back(std::move(cell.second));
-    return Save(folder / "contact-sheet.png", sim::ContactSheet(sheet, 4)) ? 0 : 1;
+    const ProgramStart start;
+    sim::Browser browser(sim::Game::DefaultFlow());
+    Screenshots screenshots(folder);
+    Person person(browser, programFolder, options->spanMs, screenshots);
+    g_person = &person;
+    const int threadsBefore = RunningThreads();
+    const win::UINT_PTR timer = win::SetTimer(nullptr, 0, Person::kTickMs, &PersonTick);
+    const int exitCode = start.Run();
+    win::KillTimer(nullptr, timer);
+    g_person = nullptr;
+    const int threadsAfter = RunningThreads();
+
+    const RunReport& report = person.Report();
+    std::printf("tallies as the dialog shows them, beside the game's:\n");
+    bool good =
+        exitCode == 0 && report.closedInTime && report.refreshed && report.gameTally.games > 0;
+    good &= Agree("Games", report.dialogTallies[0], report.gameTally.games);
+    good &= Agree("HiScore", report.dialogTallies[1], report.gameTally.hiScore);
+    good &= Agree("Tokens", report.dialogTallies[2], report.gameTally.tokens);
+    good &= FiguresFlat(report.figuresAtGameEnd);
+    std::printf("  threads before the companion: %d, after it: %d\n", threadsBefore, threadsAfter);
+    good &= threadsAfter == threadsBefore;
+    good &= screenshots.WriteSheet("contact-sheet");
+    if (!report.refreshed) std::printf("the knowledge files were not refreshed\n");
+    std::printf("%s\n", good ? "run passed" : "run FAILED");
+    return good ? 0 : 1;
 }

@@ -1,0 +1,64 @@
+// The person at the simulated desktop during a run, acting from a timer of the dialog's thread:
+// moves the companion beside the browser, switches AutoPlay on with a click once the companion
+// monitors the game and its knowledge files are refreshed, takes screenshots during the first game
+// expanded and the second collapsed, and closes the companion when
+// the span is over and no game is half counted.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/browser.h"
+#include "sim/host/figures.h"
+#include "sim/host/game_tally.h"
+#include "sim/host/screenshots.h"
+
+class CSkinDialog;
+
+struct RunReport {
+    bool refreshed = false;
+    std::array<std::string, 3> dialogTallies;  // "Games: ...", "HiScore: ...", "Tokens: ..."
+    GameTally gameTally;
+    std::vector<Figures> figuresAtGameEnd;  // from the first game without screenshots on
+    bool closedInTime = false;
+};
+
+class Person {
+  public:
+    Person(sim::Browser& browser, std::filesystem::path programFolder, win::DWORD spanMs,
+           Screenshots& screenshots);
+
+    // Every kTickMs of virtual time.
+    void Tick();
+    static constexpr win::UINT kTickMs = 100;
+
+    const RunReport& Report() const { return m_report; }
+
+  private:
+    win::DWORD Elapsed() const;
+    void Arrange(CSkinDialog& dialog);
+    void CheckRefresh();
+    void ClickButton(CSkinDialog& dialog, int id);
+    void WatchGame(CSkinDialog& dialog);
+    void Photograph(CSkinDialog& dialog);
+    void Close(CSkinDialog& dialog);
+
+    sim::Browser& m_browser;
+    std::filesystem::path m_programFolder;
+    win::DWORD m_spanMs;
+    Screenshots& m_screenshots;
+    win::DWORD m_started;
+    bool m_arranged = false;
+    bool m_autoPlay = false;
+    bool m_collapsed = false;
+    bool m_closed = false;
+    win::DWORD m_sceneSince = 0;
+    int m_scene = -1;
+    int m_round = -1;
+    std::set<int> m_photographed[2];  // states, expanded and collapsed
+    GameWatch m_watch;
+    RunReport m_report;
+};

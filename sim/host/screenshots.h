@@ -1,0 +1,23 @@
+// PNG screenshots of the whole simulated screen, and a contact sheet of the part of each that
+// shows the game and the companion.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "sim/contact_sheet.h"
+#include "win/win.h"
+
+class Screenshots {
+  public:
+    explicit Screenshots(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    // Writes <name>.png and keeps `area` of it, captioned, for the sheet. Prints the path.
+    bool Take(const std::string& name, const std::string& caption, const win::RECT& area);
+    bool WriteSheet(const std::string& name) const;
+
+  private:
+    std::filesystem::path m_folder;
+    std::vector<sim::SheetCell> m_cells;
+};

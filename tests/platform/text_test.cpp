@@ -98,6 +98,25 @@ TEST_F(TextTest, DrawTextStaysInsideItsRectangle) {
     EXPECT_GT(InkOf(canvas, 120, kWhite).right, 60);
 }
 
+// Glyphs that hang over the bitmap's edges on every side are cut there.
+TEST_F(TextTest, TextPastTheBitmapsEdgesIsCutAtThem) {
+    GdiCanvas canvas(30, 12);
+    canvas.Fill(kWhite);
+    SelectedFont font(canvas.dc(), -20, win::FW_BOLD, "Arial");
+    win::SetBkMode(canvas.dc(), win::OPAQUE);
+    win::SetBkColor(canvas.dc(), win::RGB(0, 255, 0));
+    for (win::POINT at : {win::POINT{-7, -9}, win::POINT{20, 4}, win::POINT{-3, 6}}) {
+        win::RECT rect{at.x, at.y, at.x + 200, at.y + 40};
+        win::DrawTextA(canvas.dc(), "Wg&Mj", -1, &rect, win::DT_SINGLELINE | win::DT_NOCLIP);
+        EXPECT_TRUE(win::TextOutA(canvas.dc(), at.x, at.y, "Wg", 2));
+    }
+    Ink ink = InkOf(canvas, 30, kWhite);
+    EXPECT_EQ(ink.left, 0);
+    EXPECT_EQ(ink.top, 0);
+    EXPECT_EQ(ink.right, 30);
+    EXPECT_EQ(ink.bottom, 12);
+}
+
 TEST_F(TextTest, CentredTextSitsInTheMiddleAndOpaqueModeFillsBehindIt) {
     GdiCanvas canvas(200, 30);
     canvas.Fill(kWhite);

@@ -357,6 +357,25 @@ TEST_F(DemoDialogTest, DestroyingTheOwnerUnderAModalBoxEndsBothLoops) {
     EXPECT_EQ(desktop::Live(), before);
 }
 
+// The dropped list holds the capture and is owned by the dialog: both go at once.
+TEST_F(DemoDialogTest, ADialogDestroyedWithItsListDroppedTakesTheListAlong) {
+    desktop::LiveCounts before = desktop::Live();
+    DemoDialog dialog;
+    Script script;
+    script.Then([&] { user::Click(probe::Centre(Item(dialog, demo::kPlayTimeList))); }).Then([&] {
+        win::HWND list = win::FindWindowA("ComboLBox", nullptr);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(win::GetCapture(), list);
+        win::DestroyWindow(dialog.m_hWnd);
+        EXPECT_FALSE(win::IsWindow(list));
+        EXPECT_EQ(win::GetCapture(), nullptr);
+    });
+    EXPECT_EQ(dialog.DoModal(), -1);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_EQ(dialog.listChanges, 0);
+    EXPECT_EQ(desktop::Live(), before);
+}
+
 TEST_F(DemoDialogTest, CommandsTheDialogDoesNotHandleGoToTheApplication) {
     ui::CWinApp app;
     DemoDialog dialog;

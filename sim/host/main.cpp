@@ -60,6 +60,8 @@ bool FiguresFlat(const std::vector<Figures>& figures) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A line per game as it ends, also into a pipe.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::optional<RunOptions> options = ParseRunOptions(argc, argv);
     if (!options) return 2;
     const std::filesystem::path folder = options->folder;
@@ -95,6 +97,9 @@ int main(int argc, char** argv) {
     std::printf("  threads before the companion: %d, after it: %d\n", threadsBefore, threadsAfter);
     good &= threadsAfter == threadsBefore;
     good &= screenshots.WriteSheet("contact-sheet");
+    if (report.collapsedScreenshots == 0) {
+        std::printf("no collapsed screenshots: the dialog kept its height after Collapse\n");
+    }
     if (!report.refreshed) std::printf("the knowledge files were not refreshed\n");
     std::printf("%s\n", good ? "run passed" : "run FAILED");
     return good ? 0 : 1;

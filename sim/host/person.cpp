@@ -12,7 +12,7 @@
 
 namespace {
 
-// Long enough on one screen for the companion to have read it and shown its hints.
+// Long enough on one screen, while the companion plays it, for its hints to show.
 constexpr win::DWORD kSettleMs = 1000;
 // How long the person waits for the refresh before playing with the files there are.
 constexpr win::DWORD kRefreshWaitMs = 60'000;
@@ -73,6 +73,8 @@ void Person::Tick() {
 // The dialog stays on top: it goes beside the browser, not over the game.
 void Person::Arrange(CSkinDialog& dialog) {
     m_arranged = true;
+    const win::RECT companion = WindowRect(dialog.GetSafeHwnd());
+    m_expandedHeight = companion.bottom - companion.top;
     const win::RECT browser = WindowRect(m_browser.Window());
     dialog.SetWindowPos(nullptr, browser.right + kGap, browser.top, 0, 0,
                         win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
@@ -110,10 +112,15 @@ void Person::WatchGame(CSkinDialog& dialog) {
                 Clock(Elapsed()).c_str(), m_watch.Tally().games, m_watch.LastScore(),
                 m_watch.LastTokens(), HandleTotal(figures.handles), figures.residentKiB / 1024.0);
     // The second game is watched collapsed, the ones after it expanded again.
-    if (m_watch.Tally().games == 2) {
+    if (m_watch.Tally().games == 1 || (m_watch.Tally().games == 2 && Collapsed(dialog))) {
         ClickButton(dialog, kCollapseButton);
-        m_collapsed = !m_collapsed;
     }
+}
+
+// Told by the window's height, so that a click the dialog ignored is not taken for a collapse.
+bool Person::Collapsed(CSkinDialog& dialog) const {
+    const win::RECT companion = WindowRect(dialog.GetSafeHwnd());
+    return companion.bottom - companion.top < m_expandedHeight;
 }
 
 void Person::Photograph(CSkinDialog& dialog) {
@@ -125,16 +132,20 @@ void Person::Photograph(CSkinDialog& dialog) {
         m_sceneSince = Elapsed();
         return;
     }
-    std::set<int>& done = m_photographed[m_collapsed];
+    const bool collapsed = Collapsed(dialog);
+    std::set<int>& done = m_photographed[collapsed];
     const int state = game.State();
-    if (Elapsed() - m_sceneSince < kSettleMs || done.count(state)) return;
+    if (Elapsed() - m_sceneSince < kSettleMs || done.count(state) ||
+        std::string(dialog.Text(kActivitySlot)) != "Playing...") {
+        return;
+    }
     done.insert(state);
     const win::RECT browser = WindowRect(m_browser.Window());
     const win::RECT companion = WindowRect(dialog.GetSafeHwnd());
     const win::RECT both{
         std::min(browser.left, companion.left), std::min(browser.top, companion.top),
         std::max(browser.right, companion.right), std::max(browser.bottom, companion.bottom)};
-    const char* face = m_collapsed ? "collapsed" : "expanded";
+    const char* face = collapsed ? "collapsed" : "expanded";
     char name[48];
     std::snprintf(name, sizeof name, "%s-state-%02d", face, state);
     m_screenshots.Take(name, std::to_string(state) + "  " + sim::ScreenName(state) + ", " + face,
@@ -144,6 +155,7 @@ void Person::Photograph(CSkinDialog& dialog) {
 void Person::Close(CSkinDialog& dialog) {
     m_closed = true;
     m_report.closedInTime = !m_watch.OnEndScreen();
+    m_report.collapsedScreenshots = static_cast<int>(m_photographed[true].size());
     m_report.gameTally = m_watch.Tally();
     m_report.dialogTallies = {std::string(dialog.Text(kGamesSlot)),
                               std::string(dialog.Text(kHiScoreSlot)),

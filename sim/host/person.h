@@ -24,6 +24,7 @@ struct RunReport {
     GameTally gameTally;
     std::vector<Figures> figuresAtGameEnd;  // from the first game without screenshots on
     bool closedInTime = false;
+    int collapsedScreenshots = 0;
 };
 
 class Person {
@@ -43,6 +44,7 @@ class Person {
     void CheckRefresh();
     void ClickButton(CSkinDialog& dialog, int id);
     void WatchGame(CSkinDialog& dialog);
+    bool Collapsed(CSkinDialog& dialog) const;
     void Photograph(CSkinDialog& dialog);
     void Close(CSkinDialog& dialog);
 
@@ -53,7 +55,7 @@ class Person {
     win::DWORD m_started;
     bool m_arranged = false;
     bool m_autoPlay = false;
-    bool m_collapsed = false;
+    int m_expandedHeight = 0;
     bool m_closed = false;
     win::DWORD m_sceneSince = 0;
     int m_scene = -1;

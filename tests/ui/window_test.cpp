@@ -190,6 +190,37 @@ BEGIN_MESSAGE_MAP(ClickDialog, DerivedDialog)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
+// The columns of the slider's screen rectangle that show a tick (its only black pixels).
+std::vector<int> TickColumns(win::HWND slider) {
+    win::RECT r = probe::ScreenRect(slider);
+    std::vector<int> columns;
+    for (int x = r.left; x < r.right; ++x)
+        for (int y = r.top; y < r.bottom; ++y)
+            if (desktop::ScreenPixel(x, y) == 0) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+TEST_F(WindowTest, TrackbarTicksStayOneAValueAndFillTheChannelOverAHugeRange) {
+    demo::DemoDialog dialog;
+    ASSERT_TRUE(dialog.Create(demo::kDialogId));
+    Pump();
+    win::HWND slider = win::GetDlgItem(dialog.m_hWnd, demo::kSpeedSlider);
+    std::vector<int> ten = TickColumns(slider);
+    ASSERT_EQ(ten.size(), 10u);  // 1 to 10, one a value
+    // Four thousand million values a tick each: every column of the channel, drawn at once.
+    win::SendMessageA(slider, win::TBM_SETRANGEMIN, win::FALSE, -2000000000);
+    win::SendMessageA(slider, win::TBM_SETRANGEMAX, win::TRUE, 2000000000);
+    win::UpdateWindow(slider);
+    std::vector<int> all = TickColumns(slider);
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.front(), ten.front());
+    EXPECT_EQ(all.back(), ten.back());
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(all.back() - all.front() + 1));
+}
+
 TEST_F(WindowTest, ClicksOnPlainStaticsAndGroupBoxesReachTheDialog) {
     ClickDialog dialog;
     ASSERT_TRUE(dialog.Create(demo::kDialogId));

@@ -25,24 +25,39 @@ struct TrackbarState : ControlState {
     bool dragging = false;
 };
 
+long long RangeOf(const TrackbarState& state) {
+    return static_cast<long long>(state.maximum) - state.minimum;
+}
+
 int Page(const TrackbarState& state) {
     if (state.pageSize > 0) return state.pageSize;
-    return std::max(1, (state.maximum - state.minimum) / 5);
+    return static_cast<int>(std::max(1LL, RangeOf(state) / 5));
 }
 
 int XOf(const TrackbarState& state, const win::RECT& client, int position) {
     int span = std::max(0, Width(client) - 2 * kMargin);
-    int range = state.maximum - state.minimum;
+    long long range = RangeOf(state);
     if (range <= 0) return kMargin;
     return kMargin +
-           static_cast<int>(static_cast<long long>(position - state.minimum) * span / range);
+           static_cast<int>((static_cast<long long>(position) - state.minimum) * span / range);
 }
 
 int PositionAt(const TrackbarState& state, const win::RECT& client, int x) {
     int span = std::max(1, Width(client) - 2 * kMargin);
-    int range = state.maximum - state.minimum;
     long long offset = std::clamp(x - kMargin, 0, span);
-    return state.minimum + static_cast<int>((offset * range + span / 2) / span);
+    return static_cast<int>(state.minimum + (offset * RangeOf(state) + span / 2) / span);
+}
+
+// Whether a tick falls on the channel's column (0 at the minimum's column). Asked per column, so
+// a range of millions of ticks draws in time of the control's width.
+bool TickInColumn(const TrackbarState& state, int span, int column) {
+    long long range = RangeOf(state);
+    if (range <= 0 || span <= 0) return column == 0;
+    // The offsets from the minimum whose place rounds down to this column.
+    long long first = (column * range + span - 1) / span;
+    long long last = std::min(range, ((column + 1LL) * range + span - 1) / span - 1);
+    long long tick = (first + state.ticFrequency - 1) / state.ticFrequency * state.ticFrequency;
+    return tick <= last;
 }
 
 win::RECT ThumbOf(const TrackbarState& state, const win::RECT& client) {
@@ -83,8 +98,8 @@ void Paint(win::HWND trackbar, const TrackbarState& state) {
     paint.Edge({left - 2, mid - 2, right + 3, mid + 2}, colors::kShadow, colors::kLight);
     auto style = static_cast<win::DWORD>(win::GetWindowLongA(trackbar, win::GWL_STYLE));
     if ((style & win::TBS_AUTOTICKS) && state.ticFrequency > 0) {
-        for (long long p = state.minimum; p <= state.maximum; p += state.ticFrequency) {
-            int x = XOf(state, r, static_cast<int>(p));
+        for (int x = left; x <= right; ++x) {
+            if (!TickInColumn(state, right - left, x - left)) continue;
             paint.Fill({x, mid + kThumbHalfHeight + 2, x + 1, mid + kThumbHalfHeight + 5},
                        colors::kText);
             if (style & win::TBS_BOTH)

@@ -115,6 +115,18 @@ class CompanionTest : public testing::Test {
         PumpMessages();
         return *browser_;
     }
+    // Turns the game to its first hidden-object picture and runs until the companion has read
+    // it with its question files loaded.
+    bool ReachHiddenObjects(sim::Browser& browser) {
+        browser.GetGame().GoTo(3);
+        browser.Refresh();
+        return RunUntil(
+            [&] {
+                return steps_->Screen().IsReady() && steps_->Screen().DataLoaded() &&
+                       g_screenState == 11;
+            },
+            10'000);
+    }
     bool ButtonEnabled(int id) const {
         return win::IsWindowEnabled(win::GetDlgItem(dialog_->handle(), id)) != 0;
     }

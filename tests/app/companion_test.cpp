@@ -82,14 +82,7 @@ TEST_F(CompanionTest, ShowHintMarksAHintOnDemand) {
     g_alwaysHint = false;
     StartCompanion();
     sim::Browser& browser = ShowGame(sim::Game::DefaultFlow());
-    browser.GetGame().GoTo(3);  // hidden objects
-    browser.Refresh();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return steps_->Screen().IsReady() && steps_->Screen().DataLoaded() &&
-                   g_screenState == 11;
-        },
-        10'000));
+    ASSERT_TRUE(ReachHiddenObjects(browser));
     RunFor(2000);
     EXPECT_TRUE(view_.marks.empty());
 

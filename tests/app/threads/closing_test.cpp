@@ -48,15 +48,7 @@ TEST_F(ClosingTest, AStalledDownloadEndsWithTheDialog) {
 TEST_F(ClosingTest, TheSolverIsWaitedForAtClose) {
     g_alwaysHint = false;
     StartCompanion();
-    sim::Browser& browser = ShowGame(sim::Game::DefaultFlow());
-    browser.GetGame().GoTo(3);  // hidden objects
-    browser.Refresh();
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            return steps_->Screen().IsReady() && steps_->Screen().DataLoaded() &&
-                   g_screenState == 11;
-        },
-        10'000));
+    ASSERT_TRUE(ReachHiddenObjects(ShowGame(sim::Game::DefaultFlow())));
     // Show Hint starts the solver on the new picture and leaves it running.
     steps_->OnShowHint();
     EXPECT_LT(Close(), 1s);

@@ -5,6 +5,7 @@
 
 #include "app/main_dialog_steps.h"
 #include "app/skin_dialog.h"
+#include "desktop/desktop.h"
 #include "sim/host/knowledge_files.h"
 #include "solver/question_file.h"
 #include "support/user_input.h"
@@ -106,6 +107,9 @@ void Person::ClickButton(CSkinDialog& dialog, int id) {
 
 void Person::WatchGame(CSkinDialog& dialog) {
     if (!m_watch.Watch(m_browser.GetGame())) return;
+    // The desktop records every synthesised input for tests; a long run measures the program,
+    // not that record.
+    desktop::ClearInputLog();
     const Figures figures = CurrentFigures();
     if (m_watch.Tally().games > kPhotographedGames) m_report.figuresAtGameEnd.push_back(figures);
     std::printf("%s  game %d: score %d, tokens %d  (handles %d, memory %.1f MiB)\n",

@@ -1,7 +1,5 @@
 #include "app/program_options.h"
 
-#include <array>
-
 #include "app/config.h"
 #include "app/main_dialog_setup.h"
 #include "app/settings.h"
@@ -214,16 +212,9 @@ void CProgramOptions::OnHScroll(win::UINT code, win::UINT position, ui::CScrollB
 }
 
 void CProgramOptions::OnBrowseSound() {
-    std::array<char, 260> path{"*.wav"};
-    win::OPENFILENAMEA chooser;
-    chooser.lStructSize = sizeof(chooser);
-    chooser.hwndOwner = m_hWnd;
-    chooser.lpstrFile = path.data();
-    chooser.nMaxFile = static_cast<win::DWORD>(path.size());
-    chooser.Flags = kSoundChooserFlags;
-    chooser.lpstrDefExt = "wav";
-    if (!win::GetOpenFileNameA(&chooser)) return;
-    m_soundFile = path.data();
+    ui::CFileDialog chooser(win::TRUE, "wav", "*.wav", kSoundChooserFlags, nullptr, this);
+    if (chooser.DoModal() != win::IDOK) return;
+    m_soundFile = chooser.GetPathName();
     SetDlgItemText(kSoundFileEdit, m_soundFile.c_str());
 }
 

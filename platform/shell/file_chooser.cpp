@@ -24,15 +24,12 @@ std::string WithDefaultExtension(std::string path, const std::string& extension)
     return path;
 }
 
-}  // namespace
-
-namespace win {
-
-BOOL GetOpenFileNameA(OPENFILENAMEA* chooser) {
+win::BOOL RunChooser(win::OPENFILENAMEA* chooser, bool open) {
     using namespace desktop::detail;
-    if (!chooser || !chooser->lpstrFile || chooser->nMaxFile == 0) return FALSE;
+    if (!chooser || !chooser->lpstrFile || chooser->nMaxFile == 0) return win::FALSE;
     desktop::FileChooserCall call;
     call.owner = chooser->hwndOwner;
+    call.open = open;
     call.defaultExtension = chooser->lpstrDefExt ? chooser->lpstrDefExt : "";
     call.initialName.assign(chooser->lpstrFile, strnlen(chooser->lpstrFile, chooser->nMaxFile));
     call.filter = FilterText(chooser->lpstrFilter);
@@ -45,11 +42,23 @@ BOOL GetOpenFileNameA(OPENFILENAMEA* chooser) {
     }
     shell::DisabledOwner disabled(chooser->hwndOwner);
     desktop::FileChooserAnswer answer = responder ? responder(call) : desktop::FileChooserAnswer{};
-    if (!shell::WaitForAnswer(answer.afterMs) || !answer.path) return FALSE;
+    if (!shell::WaitForAnswer(answer.afterMs) || !answer.path) return win::FALSE;
     const std::string path = WithDefaultExtension(*answer.path, call.defaultExtension);
-    if (path.size() >= chooser->nMaxFile) return FALSE;
+    if (path.size() >= chooser->nMaxFile) return win::FALSE;
     std::memcpy(chooser->lpstrFile, path.c_str(), path.size() + 1);
-    return TRUE;
+    return win::TRUE;
+}
+
+}  // namespace
+
+namespace win {
+
+BOOL GetOpenFileNameA(OPENFILENAMEA* chooser) {
+    return RunChooser(chooser, true);
+}
+
+BOOL GetSaveFileNameA(OPENFILENAMEA* chooser) {
+    return RunChooser(chooser, false);
 }
 
 }  // namespace win

@@ -77,5 +77,7 @@ struct OPENFILENAMEA {
 
 // TRUE with the chosen path in lpstrFile; FALSE on Cancel or when the path does not fit.
 BOOL GetOpenFileNameA(OPENFILENAMEA* chooser);
+// The same chooser, asking for a name to save under.
+BOOL GetSaveFileNameA(OPENFILENAMEA* chooser);
 
 }  // namespace win

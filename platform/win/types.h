@@ -32,6 +32,8 @@ using LPVOID = void*;
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
+// The classic limit of a path, its terminating NUL included.
+constexpr DWORD MAX_PATH = 260;
 
 // Handles are distinct opaque pointer types backed by the desktop's handle table. They are
 // never dereferenced. Every GDI object handle converts implicitly to HGDIOBJ, as on the platform.

@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/about_dlg.h"
 #include "app/main_dialog_setup.h"
@@ -150,6 +152,39 @@ TEST_F(FaceDialogs, DefaultChangesOnlyTheControlsAndCancelKeepsEverything) {
     EXPECT_EQ(g_playSpeed, 7);
     EXPECT_EQ(g_soundFile, "C:\\x.wav");
     EXPECT_FALSE(IniExists());
+}
+
+TEST_F(FaceDialogs, TheSoundChooserStoresTheChosenFullPathAndCancelKeepsIt) {
+    g_playSoundOnStart = true;
+    std::optional<std::string> choice = "/home/q/tunes/gong";
+    desktop::SetFileChooserResponder([&](const desktop::FileChooserCall&) {
+        return desktop::FileChooserAnswer{choice, 30};
+    });
+    CProgramOptions options;
+    Script script;
+    script.Then([&] { user::Click(probe::Centre(Item(options, 1037))); });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(Item(options, 1040)), "/home/q/tunes/gong.wav");
+        choice.reset();
+        user::Click(probe::Centre(Item(options, 1037)));
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(Item(options, 1040)), "/home/q/tunes/gong.wav");
+        user::Click(probe::Centre(Item(options, 1036)));
+    });
+    script.Then([&] { user::Press(win::VK_RETURN); });
+    EXPECT_EQ(options.DoModal(), win::IDOK);
+    const auto calls = desktop::FileChoosers();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_TRUE(calls[0].open);
+    EXPECT_EQ(calls[0].defaultExtension, "wav");
+    EXPECT_EQ(calls[0].initialName, "*.wav");
+    EXPECT_EQ(calls[0].filter, "");
+    EXPECT_EQ(calls[0].flags, 6u);
+    ASSERT_EQ(desktop::Sounds().size(), 1u);
+    EXPECT_EQ(desktop::Sounds()[0].name, "/home/q/tunes/gong.wav");
+    LoadSettings();
+    EXPECT_EQ(g_soundFile, "/home/q/tunes/gong.wav");
 }
 
 TEST_F(FaceDialogs, OkWritesAllEightKeysOrSaysItCouldNotAndKeepsTheValues) {

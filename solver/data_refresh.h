@@ -36,7 +36,7 @@ enum class RefreshOutcome {
     FirstRun,  // "version.current.dat" was created; the server was not asked
     UpToDate,  // the server's version is the local one
     Updated,   // both knowledge files and the version were replaced
-    Failed,    // nothing was replaced: the server, a file or the folder failed, or cancelled
+    Failed,    // the local version stays: the server, a file or the folder failed, or cancelled
 };
 
 // The message box of a refresh the user asked for.

@@ -77,6 +77,6 @@ void CAboutDlg::OnMouseMove(win::UINT flags, ui::CPoint point) {
 
 void CAboutDlg::OnLButtonDown(win::UINT flags, ui::CPoint point) {
     // The contact area shows the e-mail address but opens the support page.
-    if (const char* address = LinkUnderCursor()) OpenWebPage(address);
+    if (const char* address = LinkUnderCursor()) OpenWebPage(address, "");
     ui::CDialog::OnLButtonDown(flags, point);
 }

@@ -2,6 +2,7 @@
 
 #include "app/dialog_layout.h"
 #include "app/main_dialog_steps.h"
+#include "app/skin_dialog.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ win::RECT ClientRectOf(win::HWND dialog, win::HWND control) {
 }  // namespace
 
 void ApplyCollapsedLayout(win::HWND dialog, bool collapse, bool autoPlay) {
-    const int shift = collapse ? -kCollapseHeight : kCollapseHeight;
+    const int shift = collapse ? -kCollapsedOffset : kCollapsedOffset;
     win::ShowWindow(win::GetDlgItem(dialog, kPanelPlace.id),
                     collapse ? win::SW_HIDE : win::SW_SHOW);
     for (const int id : {kAutoPlayButton, kShowHintButton, kPlayHintButton, kCollapseButton}) {

@@ -4,9 +4,6 @@
 
 #include "win/win.h"
 
-// Rows the collapsed layout takes off: the picture panel's area.
-inline constexpr int kCollapseHeight = 232;
-
 // Collapses (or expands) the dialog's window and controls: the panel hides (shows), the four
 // buttons move up (down) by 232 pixels and the window shrinks (grows) at its bottom. Show Hint is
 // enabled only when expanded without auto-play, and the Collapse button's text names what it

@@ -39,8 +39,8 @@ void ShowTrayMenu(win::HWND dialog) {
     win::GetCursorPos(&cursor);
     // In front, so that the menu closes when the user clicks elsewhere.
     win::SetForegroundWindow(dialog);
+    // A menu that cannot be had makes each menu call fail harmlessly; the rest still runs.
     const win::HMENU menu = win::LoadMenuA(nullptr, win::MAKEINTRESOURCEA(kTrayMenu));
-    if (!menu) return;
     win::TrackPopupMenu(win::GetSubMenu(menu, 0),
                         win::TPM_RIGHTBUTTON | win::TPM_RIGHTALIGN | win::TPM_BOTTOMALIGN, cursor.x,
                         cursor.y, 0, dialog, nullptr);

@@ -5,12 +5,12 @@
 bool OpenGamePage(win::UINT command) {
     for (const GamePage& page : kGamePages) {
         if (page.command != command) continue;
-        OpenWebPage((std::string(kGameSite) + page.path).c_str());
+        OpenWebPage((std::string(kGameSite) + page.path).c_str(), nullptr);
         return true;
     }
     return false;
 }
 
-void OpenWebPage(const char* address) {
-    win::ShellExecuteA(nullptr, "open", address, nullptr, nullptr, win::SW_SHOW);
+void OpenWebPage(const char* address, const char* parameters) {
+    win::ShellExecuteA(nullptr, "open", address, parameters, nullptr, win::SW_SHOW);
 }

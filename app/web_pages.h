@@ -31,5 +31,6 @@ inline constexpr char kMakerSupportAddress[] = "support@wenmark.com";
 
 // Opens the game site's page for the command; false for a command without a page.
 bool OpenGamePage(win::UINT command);
-// Opens a full address; what the shell answers is not used.
-void OpenWebPage(const char* address);
+// Opens a full address with the given parameters (none for a null pointer); what the shell
+// answers is not used.
+void OpenWebPage(const char* address, const char* parameters);

@@ -212,6 +212,28 @@ TEST_F(FaceDialogs, OkWritesAllEightKeysOrSaysItCouldNotAndKeepsTheValues) {
     EXPECT_TRUE(g_minimizeToTray);
 }
 
+TEST_F(FaceDialogs, ThePlayButtonPlaysWhatTheEditShowsAndNothingWhenItIsEmpty) {
+    CProgramOptions options;
+    Script script;
+    script.Then([&] { user::Click(probe::Centre(Item(options, 1047))); });
+    script.Then([&] {
+        // As the person typed it: not saved, and played all the same, from the program's folder.
+        win::SetWindowTextA(Item(options, 1040), "ding.wav");
+        user::Click(probe::Centre(Item(options, 1036)));
+    });
+    script.Then([&] {
+        win::SetWindowTextA(Item(options, 1040), "");
+        user::Click(probe::Centre(Item(options, 1036)));
+    });
+    script.Then([&] { user::Press(win::VK_ESCAPE); });
+    EXPECT_EQ(options.DoModal(), win::IDCANCEL);
+    const std::vector<desktop::Sound> sounds = desktop::Sounds();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].name, dir_.File("ding.wav"));
+    EXPECT_EQ(sounds[0].flags, win::SND_ASYNC);
+    EXPECT_EQ(g_soundFile, "Wenmark.wav");
+}
+
 TEST_F(FaceDialogs, TheAboutBoxOpensTheMakersPagesFromItsTwoLinkAreas) {
     CAboutDlg about;
     Script script;
@@ -240,6 +262,12 @@ TEST_F(FaceDialogs, TheAboutBoxOpensTheMakersPagesFromItsTwoLinkAreas) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].file, "https://www.wenmark.com/");
     EXPECT_EQ(opened[1].file, "https://www.wenmark.com/contact-support.php");
+    for (const desktop::ShellOpen& page : opened) {
+        EXPECT_EQ(page.verb, "open");
+        EXPECT_EQ(page.parameters, "");
+        EXPECT_EQ(page.owner, nullptr);
+        EXPECT_EQ(page.show, win::SW_SHOW);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,15 @@ TEST(StatusTexts, FollowTheBottomEdge) {
         EXPECT_LT(collapsed[slot].bottom, 0);
 }
 
+TEST(StatusTexts, TenPointsAreThirteenPixelsOnAnyScreen) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        desktop::Reset();
+        desktop::SetDpi(dpi);
+        EXPECT_EQ(TextFontHeight(10), -13) << dpi;
+    }
+    desktop::Reset();
+}
+
 using SkinPainting = FaceTest;
 
 TEST_F(SkinPainting, ExpandedFromTheTopCollapsedFromRow232) {

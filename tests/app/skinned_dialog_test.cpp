@@ -119,6 +119,7 @@ TEST_F(SkinnedDialogTest, ButtonsShowTheirFacesByStateAndTheHandCursor) {
     });
     script.Then([&] {
         EXPECT_TRUE(Shows(Button(kAutoPlayButton), kAutoplayFaces.hover));
+        EXPECT_EQ(desktop::CurrentCursorId(), 32649);  // the hand
         user::Button(true);
     });
     script.Then([&] {

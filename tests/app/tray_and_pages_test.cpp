@@ -91,13 +91,17 @@ TEST_F(TrayAndPages, TheTrayMenuOpensAtTheCursorAndSendsTheChoiceToTheDialog) {
     EXPECT_EQ(menu.items[4].text, "Exit");
     EXPECT_EQ(win::GetForegroundWindow(), dialog_);
 
+    // The choice, then the empty message that lets the menu close properly (paints aside).
     win::MSG message;
-    std::vector<win::UINT> commands;
+    std::vector<win::UINT> posted;
     while (win::PeekMessageA(&message, dialog_, 0, 0, win::PM_REMOVE)) {
-        if (message.message == win::WM_COMMAND) commands.push_back(win::LOWORD(message.wParam));
+        if (message.message == win::WM_COMMAND) {
+            EXPECT_EQ(win::LOWORD(message.wParam), 32791u);
+        }
+        if (message.message != win::WM_PAINT) posted.push_back(message.message);
         win::DispatchMessageA(&message);
     }
-    EXPECT_EQ(commands, std::vector<win::UINT>{32791});
+    EXPECT_EQ(posted, (std::vector<win::UINT>{win::WM_COMMAND, win::WM_NULL}));
 }
 
 TEST_F(TrayAndPages, EveryPageCommandOpensItsAddress) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "companion_fixture.h"
 
@@ -163,6 +164,107 @@ TEST_F(AutoPlayTest, AFailedPlayHintLeavesNoOneShot) {
     EXPECT_FALSE(g_autoPlay);
     EXPECT_FALSE(g_playHintOnce);
     EXPECT_TRUE(view_.faces.empty());
+}
+
+// A screen with nothing to play, its anchor in the top-left quarter of a small browser window.
+std::unique_ptr<sim::Browser> NothingToPlay(sim::BrowserOptions options) {
+    sim::Scene still;
+    still.state = 1;
+    still.anchor = win::POINT{60, 20};
+    still.buttons = std::vector<int>{};
+    options.kind = sim::BrowserKind::Firefox;
+    options.pageWidth = 460;
+    options.pageHeight = 300;
+    return std::make_unique<sim::Browser>(sim::Game({still}), options);
+}
+
+// Starts the companion on a screen with nothing to play, and presses Play Hint once it reads it.
+class NothingToPlayTest : public AutoPlayTest {
+  protected:
+    void PressPlayHint() {
+        StartCompanion();
+        browser_ = NothingToPlay({});
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return steps_->Screen().IsReady() && steps_->Screen().DataLoaded() &&
+                       g_screenState == 1;
+            },
+            10'000));
+        win::GetCursorPos(&before_);
+        steps_->OnPlayHint();
+        ASSERT_TRUE(g_autoPlay);
+    }
+
+    win::POINT before_{};
+};
+
+TEST_F(NothingToPlayTest, AOneShotWithNothingToPlayGivesUpThreeSecondsAfterThePress) {
+    PressPlayHint();
+    const win::DWORD pressed = win::GetTickCount();
+    win::POINT after;
+    win::GetCursorPos(&after);
+    // Play Hint leaves the cursor where it is.
+    EXPECT_EQ(after.x, before_.x);
+    EXPECT_EQ(after.y, before_.y);
+    RunFor(2500);
+    EXPECT_TRUE(g_autoPlay);
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 2000));
+    EXPECT_GE(win::GetTickCount() - pressed, 3000u);
+    EXPECT_FALSE(g_playHintOnce);
+    EXPECT_EQ(view_.faces, (std::vector<bool>{true, false}));
+}
+
+// Every stop switches auto-play off only when it is on: the one-shot gives up on the tick whose
+// reading finds its browser closed, and that tick's check for a lost game window must not switch
+// auto-play on again with the other browser that a new search would find at once.
+TEST_F(NothingToPlayTest, AStopOnTheTickThatLosesTheGameWindowLeavesAutoPlayOff) {
+    PressPlayHint();
+    sim::BrowserOptions aside;
+    aside.left = 800;
+    aside.top = 500;
+    const std::unique_ptr<sim::Browser> other = NothingToPlay(aside);
+    RunFor(1500);
+    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(steps_->ReadyForStep());
+    // The one-shot's patience is used up as the next step finds the game window gone.
+    g_playHintStartTick = win::GetTickCount() - 3000;
+    browser_.reset();
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 1000));
+    RunFor(2000);
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_EQ(view_.faces, (std::vector<bool>{true, false}));
+    // The monitor has found the other browser's game meanwhile.
+    EXPECT_TRUE(steps_->Screen().IsReady());
+}
+
+// With always-play-again clear, the step that reads an end screen stops auto-play before it
+// plays anything: the game stays on its end screen, counted once.
+TEST_F(AutoPlayTest, AnEndScreenStopsAutoPlayWithoutPlaying) {
+    g_alwaysPlayAgain = false;
+    sim::Scene end;
+    end.state = 12;
+    end.tokens = 7;
+    end.score = 420;
+    end.next = {{19, 1}};
+    sim::Scene again;
+    again.state = 1;
+    StartCompanion();
+    sim::Browser& browser = ShowGame(sim::Game({end, again}));
+    ASSERT_TRUE(
+        RunUntil([&] { return view_.texts[kActivitySlot] == "Monitoring game..."; }, 10'000));
+    ASSERT_EQ(view_.texts[kGamesSlot], "Games: 1");
+    desktop::ClearInputLog();
+    steps_->OnAutoPlay();
+    ASSERT_TRUE(g_autoPlay);
+    ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 2000));
+    RunFor(2000);
+    EXPECT_FALSE(g_autoPlay);
+    EXPECT_EQ(browser.GetGame().SceneIndex(), 0);
+    for (const desktop::InputEvent& event : desktop::InputLog())
+        EXPECT_NE(event.kind, desktop::InputEvent::ButtonDown);
+    EXPECT_EQ(view_.texts[kGamesSlot], "Games: 1");
+    EXPECT_EQ(view_.texts[kTokensSlot], "Tokens: 7");
+    EXPECT_EQ(view_.texts[kHiScoreSlot], "HiScore: 420");
 }
 
 TEST_F(AutoPlayTest, ButtonsDoNothingWhileTheGameIsNotLocated) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "companion_fixture.h"
 
@@ -168,14 +170,14 @@ TEST_F(AutoPlayTest, AFailedPlayHintLeavesNoOneShot) {
 
 // A screen with nothing to play, its anchor in the top-left quarter of a small browser window.
 std::unique_ptr<sim::Browser> NothingToPlay(sim::BrowserOptions options) {
-    sim::Scene still;
-    still.state = 1;
-    still.anchor = win::POINT{60, 20};
-    still.buttons = std::vector<int>{};
+    std::vector<sim::Scene> scenes(1);
+    scenes[0].state = 1;
+    scenes[0].anchor = win::POINT{60, 20};
+    scenes[0].buttons.emplace();
     options.kind = sim::BrowserKind::Firefox;
     options.pageWidth = 460;
     options.pageHeight = 300;
-    return std::make_unique<sim::Browser>(sim::Game({still}), options);
+    return std::make_unique<sim::Browser>(sim::Game(std::move(scenes)), options);
 }
 
 // Starts the companion on a screen with nothing to play, and presses Play Hint once it reads it.

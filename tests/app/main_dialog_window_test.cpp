@@ -133,6 +133,19 @@ TEST_F(MainDialogWindow, MinimisedIntoTheTrayAndBackByDoubleClickRestoreAndExit)
     EXPECT_TRUE(desktop::TrayIcons().empty());
 }
 
+TEST_F(MainDialogWindow, WithoutMinimizeToTrayTheDialogStaysOnTheTaskBar) {
+    Script script;
+    script.Then([&] { Dialog().SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0); });
+    script.Then([] {}).Then([] {}).Then([&] {
+        EXPECT_TRUE(win::IsIconic(Window()));
+        EXPECT_TRUE(probe::Visible(Window()));
+        EXPECT_TRUE(desktop::TrayIcons().empty());
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
 TEST_F(MainDialogWindow, TheTrayMenusOptionsOpensTheOptionsDialog) {
     dir_.Write("Wenmark.ini", "[GENERAL]\nMinimizeToTray:=1\n");
     desktop::SetPopupMenuResponder(

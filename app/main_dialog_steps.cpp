@@ -209,7 +209,7 @@ void MainDialogSteps::PlayTimeTick() {
 
 // Timer 107.
 void MainDialogSteps::ClockTick() {
-    const std::uint64_t elapsed = m_autoPlayClock.Elapsed(win::GetTickCount());
+    const std::uint64_t elapsed = m_autoPlayStart.Elapsed(win::GetTickCount());
     if (m_clockEnabled) m_view.SetStatusText(kElapsedSlot, FormatElapsed(elapsed).c_str());
 }
 
@@ -271,7 +271,7 @@ void MainDialogSteps::OnAutoPlay() {
     if (g_autoPlay) {
         Arm(kAutoPlayTimer, kFirstAutoPlayInterval);
         ArmPlayTimeTimer();
-        m_autoPlayClock.Start(win::GetTickCount());
+        m_autoPlayStart.Start(win::GetTickCount());
         Arm(kClockTimer, kClockInterval);
     } else {
         Kill(kAutoPlayTimer);

@@ -104,7 +104,8 @@ class MainDialogSteps {
     bool m_manualUpdate = false;
     bool m_clockEnabled = false;
     bool m_readyForStep = true;
-    ElapsedClock m_autoPlayClock;
+    // Counts from the last switch-on of auto-play.
+    ElapsedClock m_autoPlayStart;
     // Uses m_gameScreen, so it goes first.
     DataRefreshWorker m_updateWorker;
 };

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <utility>
 
+#include "desktop/menu.h"
 #include "desktop/state.h"
 #include "desktop/window_frame.h"
 #include "desktop/window_tree.h"
@@ -69,9 +70,16 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
                 case SC_CLOSE:
                     SendMessageA(window, WM_CLOSE, 0, 0);
                     break;
+                case SC_MOUSEMENU:
+                    TrackMenuBar(window, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                    break;
                 default:
                     break;
             }
+            return 0;
+        case WM_NCLBUTTONDOWN:
+            if (wParam == static_cast<WPARAM>(HTMENU))
+                SendMessageA(window, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
             return 0;
         case WM_CLOSE:
             DestroyWindow(window);

@@ -4,6 +4,7 @@
 
 #include "desktop/message_queue.h"
 #include "desktop/rect_math.h"
+#include "desktop/window_frame.h"
 #include "desktop/window_tree.h"
 
 namespace desktop::detail {
@@ -51,6 +52,18 @@ win::WPARAM MouseKeyFlags(const State& state) {
     return flags;
 }
 
+// The frame takes no mouse messages of its own here, save a press on the menu bar.
+void PostMenuBarPress(State& state, win::HWND target, const Window& window) {
+    win::RECT bar = MenuBarInWindow(window);
+    if (!Contains(bar, state.cursor.x - window.rect.left, state.cursor.y - window.rect.top)) return;
+    win::MSG m;
+    m.hwnd = target;
+    m.message = win::WM_NCLBUTTONDOWN;
+    m.wParam = static_cast<win::WPARAM>(win::HTMENU);
+    m.lParam = win::MAKELPARAM(state.cursor.x, state.cursor.y);
+    PostInput(state, m);
+}
+
 }  // namespace
 
 bool PhysicallyDown(const State& state, int virtualKey) {
@@ -79,8 +92,10 @@ void PostMouse(State& state, win::UINT message) {
         target = WindowAt(state, state.cursor);
         window = FindWindowObject(state, target, false);
         if (!window || !EnabledWithAncestors(state, *window)) return;
-        if (!Contains(VisibleOnScreen(state, *window, true), state.cursor.x, state.cursor.y))
+        if (!Contains(VisibleOnScreen(state, *window, true), state.cursor.x, state.cursor.y)) {
+            if (message == win::WM_LBUTTONDOWN) PostMenuBarPress(state, target, *window);
             return;
+        }
     }
     win::RECT client = ClientOnScreen(state, *window);
     win::MSG m;

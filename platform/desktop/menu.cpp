@@ -18,11 +18,13 @@ void DestroyMenuTree(State& state, win::HMENU handle) {
     state.handles.Remove(handle);
 }
 
-bool HoldsCommand(const State& state, win::HMENU handle, win::UINT id) {
+bool OffersCommand(const State& state, win::HMENU handle, win::UINT id) {
     const Menu* menu = FindMenu(state, handle);
     if (!menu || id == 0) return false;
     for (const MenuEntry& entry : menu->entries) {
-        if (entry.popup ? HoldsCommand(state, entry.popup, id) : entry.id == id && !entry.separator)
+        if (entry.popup ? OffersCommand(state, entry.popup, id)
+                        : entry.id == id && !entry.separator &&
+                              !(entry.state & (win::MF_GRAYED | win::MF_DISABLED)))
             return true;
     }
     return false;

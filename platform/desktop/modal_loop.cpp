@@ -4,7 +4,8 @@
 
 namespace desktop {
 
-bool RunModalLoop(const std::function<bool()>& done) {
+bool RunModalLoop(const std::function<bool()>& done,
+                  const std::function<bool(const win::MSG&)>& takes) {
     win::MSG message;
     while (!done()) {
         win::BOOL got = win::GetMessageA(&message, nullptr, 0, 0);
@@ -14,6 +15,7 @@ bool RunModalLoop(const std::function<bool()>& done) {
         }
         // -1: on the virtual clock with no timer and no waiting thread, nothing can ever come.
         if (got == -1) return false;
+        if (takes && takes(message)) continue;
         win::TranslateMessage(&message);
         win::DispatchMessageA(&message);
     }

@@ -94,18 +94,27 @@ struct PopupMenuCall {
     win::RECT placed;
 };
 // The command chosen (0 dismisses the menu), after afterMs of desktop time. A command that the
-// menu does not hold dismisses it too.
+// menu does not hold, or holds grayed, dismisses it too. ByHand leaves the choice to the person's
+// mouse and keys on the popup that shows on the screen; they may also act before a scripted
+// answer comes.
 struct PopupMenuAnswer {
     PopupMenuAnswer(win::UINT command = 0, win::DWORD afterMs = 0)
         : command(command), afterMs(afterMs) {}
+    static PopupMenuAnswer ByHand() {
+        PopupMenuAnswer answer;
+        answer.byHand = true;
+        return answer;
+    }
     win::UINT command;
     win::DWORD afterMs;
+    bool byHand = false;
 };
 std::vector<PopupMenuCall> PopupMenus();
-// Without a responder every popup menu is dismissed at once.
+// Without a responder a popup the program opens is dismissed at once, and one that the person
+// dropped from a menu bar waits for their hands.
 void SetPopupMenuResponder(std::function<PopupMenuAnswer(const PopupMenuCall&)> responder);
-// A person's choice from a window's menu bar: posts WM_COMMAND with the id to the window. False
-// when the window has no menu bar holding that command.
+// A person's choice from a window's menu bar, without the clicks: posts WM_COMMAND with the id
+// to the window. False when the window has no menu bar offering that command.
 bool ChooseMenuCommand(win::HWND window, win::UINT id);
 
 }  // namespace desktop

@@ -23,6 +23,7 @@ constexpr int kTitleHeight = -12;
 constexpr std::string_view kMenuBarFace = "MS Sans Serif";
 constexpr int kMenuBarFontHeight = -11;
 constexpr int kMenuTitlePadding = 7;
+constexpr win::COLORREF kGrayTitleColor = win::RGB(128, 128, 128);
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
@@ -44,23 +45,25 @@ void PaintTitle(Window& window, const win::RECT& caption) {
                win::RGB(255, 255, 255));
 }
 
-// The titles of the bar's entries, left to right, cut where the bar ends.
-void PaintMenuTitles(Window& window, const win::RECT& bar) {
-    const Menu* menu = FindMenu(S(), window.menu);
+const SizedFont* MenuBarFont() {
     win::LOGFONTA menuFont;
     menuFont.lfHeight = kMenuBarFontHeight;
     std::copy(kMenuBarFace.begin(), kMenuBarFace.end(), menuFont.lfFaceName);
-    const SizedFont* font = SizedFontFor(menuFont);
+    return SizedFontFor(menuFont);
+}
+
+// The titles of the bar's entries, cut where the bar ends.
+void PaintMenuTitles(Window& window, const win::RECT& bar) {
+    const Menu* menu = FindMenu(S(), window.menu);
+    const SizedFont* font = MenuBarFont();
     if (!menu || !font) return;
     DrawTarget target{&window.surface, 0, 0, {0, 0, window.surface.width, window.surface.height}};
     int top = bar.top + (Height(bar) - font->Height()) / 2;
-    int x = bar.left;
-    for (const MenuEntry& entry : menu->entries) {
-        if (entry.separator) continue;
-        std::string title = WithoutPrefixes(entry.text);
-        x += kMenuTitlePadding;
-        RenderLine(target, *font, title, x, top, bar, win::RGB(0, 0, 0));
-        x += font->TextWidth(title.data(), title.size()) + kMenuTitlePadding;
+    for (const MenuBarTitle& title : MenuBarTitles(window)) {
+        const MenuEntry& entry = menu->entries[title.entry];
+        std::string text = WithoutPrefixes(entry.text);
+        RenderLine(target, *font, text, title.rect.left + kMenuTitlePadding, top, bar,
+                   (entry.state & win::MF_GRAYED) ? kGrayTitleColor : win::RGB(0, 0, 0));
     }
 }
 
@@ -77,6 +80,30 @@ FrameInsets InsetsFor(win::DWORD style, bool menuBar) {
     if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += win::kCaptionHeight;
     if (menuBar && !(style & win::WS_CHILD)) insets.top += win::kMenuBarHeight;
     return insets;
+}
+
+win::RECT MenuBarInWindow(const Window& window) {
+    if (!window.menu || window.Child()) return {};
+    FrameInsets insets = InsetsFor(window.style, true);
+    return {insets.left, insets.top - win::kMenuBarHeight, Width(window.rect) - insets.right,
+            insets.top};
+}
+
+std::vector<MenuBarTitle> MenuBarTitles(const Window& window) {
+    std::vector<MenuBarTitle> titles;
+    const Menu* menu = FindMenu(S(), window.menu);
+    const SizedFont* font = MenuBarFont();
+    if (!menu || !font) return titles;
+    const win::RECT bar = MenuBarInWindow(window);
+    int x = bar.left;
+    for (std::size_t i = 0; i < menu->entries.size(); ++i) {
+        if (menu->entries[i].separator) continue;
+        std::string text = WithoutPrefixes(menu->entries[i].text);
+        int width = font->TextWidth(text.data(), text.size()) + 2 * kMenuTitlePadding;
+        titles.push_back({i, {x, bar.top, x + width, bar.bottom}});
+        x += width;
+    }
+    return titles;
 }
 
 win::RECT ClientInWindow(const Window& window) {
@@ -130,8 +157,7 @@ void PaintFrame(Window& window) {
         PaintTitle(window, caption);
     }
     if (window.menu && !window.Child()) {
-        int bottom = insets.top;
-        win::RECT bar{insets.left, bottom - win::kMenuBarHeight, w - insets.right, bottom};
+        win::RECT bar = MenuBarInWindow(window);
         Fill(surface, bar, kMenuBarColor);
         PaintMenuTitles(window, bar);
     }

@@ -1,6 +1,9 @@
 // The frame that a window's style gives it, and its look.
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "desktop/window.h"
 
 namespace desktop::detail {
@@ -13,6 +16,15 @@ struct FrameInsets {
 };
 
 FrameInsets InsetsFor(win::DWORD style, bool menuBar = false);
+// The menu bar's strip in the window's own coordinates; empty without a bar.
+win::RECT MenuBarInWindow(const Window& window);
+// A title on the menu bar: the entry of the bar's menu it shows, and where, in the window's own
+// coordinates. Call with Mutex() held.
+struct MenuBarTitle {
+    std::size_t entry = 0;
+    win::RECT rect{};
+};
+std::vector<MenuBarTitle> MenuBarTitles(const Window& window);
 // The client area in the window's own coordinates (origin at the outer top-left).
 win::RECT ClientInWindow(const Window& window);
 // Makes a new surface of the window's outer size, keeping the old pixels where they overlap and

@@ -48,7 +48,7 @@ bool ChooseMenuCommand(win::HWND window, win::UINT id) {
     auto lock = Lock();
     State& state = S();
     const Window* w = FindWindowObject(state, window, false);
-    if (!w || !w->Enabled() || !HoldsCommand(state, w->menu, id)) return false;
+    if (!w || !w->Enabled() || !OffersCommand(state, w->menu, id)) return false;
     win::MSG message;
     message.hwnd = window;
     message.message = win::WM_COMMAND;

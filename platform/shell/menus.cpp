@@ -4,7 +4,11 @@
 #include <mutex>
 
 #include "desktop/menu.h"
+#include "desktop/menu_popup.h"
+#include "desktop/rect_math.h"
 #include "desktop/shell_script.h"
+#include "desktop/window_frame.h"
+#include "desktop/window_tree.h"
 #include "win/menu.h"
 
 namespace {
@@ -48,19 +52,19 @@ win::HMENU Build(desktop::detail::State& state, const std::vector<MenuTemplateIt
     return static_cast<win::HMENU>(handle);
 }
 
-const MenuEntry* ByCommand(const desktop::detail::State& state, win::HMENU handle, win::UINT id) {
-    const Menu* menu = desktop::detail::FindMenu(state, handle);
+MenuEntry* ByCommand(const desktop::detail::State& state, win::HMENU handle, win::UINT id) {
+    Menu* menu = desktop::detail::FindMenu(state, handle);
     if (!menu) return nullptr;
-    for (const MenuEntry& entry : menu->entries) {
+    for (MenuEntry& entry : menu->entries) {
         if (!entry.popup && !entry.separator && entry.id == id) return &entry;
-        if (const MenuEntry* found = entry.popup ? ByCommand(state, entry.popup, id) : nullptr)
+        if (MenuEntry* found = entry.popup ? ByCommand(state, entry.popup, id) : nullptr)
             return found;
     }
     return nullptr;
 }
 
-const MenuEntry* ByPosition(const desktop::detail::State& state, win::HMENU handle, int position) {
-    const Menu* menu = desktop::detail::FindMenu(state, handle);
+MenuEntry* ByPosition(const desktop::detail::State& state, win::HMENU handle, int position) {
+    Menu* menu = desktop::detail::FindMenu(state, handle);
     if (!menu || position < 0 || static_cast<std::size_t>(position) >= menu->entries.size())
         return nullptr;
     return &menu->entries[static_cast<std::size_t>(position)];
@@ -128,6 +132,44 @@ int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags) {
     std::memcpy(buffer, entry->text.data(), count);
     buffer[count] = '\0';
     return static_cast<int>(count);
+}
+
+BOOL EnableMenuItem(HMENU menu, UINT item, UINT enable) {
+    using namespace desktop::detail;
+    auto lock = Lock();
+    State& state = S();
+    MenuEntry* entry = (enable & MF_BYPOSITION) ? ByPosition(state, menu, static_cast<int>(item))
+                                                : ByCommand(state, menu, item);
+    if (!entry) return -1;
+    const UINT before = entry->state;
+    entry->state = enable & (MF_GRAYED | MF_DISABLED);
+    // A title of a menu bar shows its state at once.
+    const Menu* holder = FindMenu(state, menu);
+    if (Window* bar = holder ? FindWindowObject(state, holder->bar, false) : nullptr) {
+        PaintFrame(*bar);
+        Changed().notify_all();
+    }
+    return static_cast<BOOL>(before);
+}
+
+BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect) {
+    using namespace desktop::detail;
+    if (!rect) return FALSE;
+    {
+        auto lock = Lock();
+        const Window* w = FindWindowObject(S(), window, false);
+        if (w && menu && w->menu == menu) {
+            for (const MenuBarTitle& title : MenuBarTitles(*w)) {
+                if (title.entry != position) continue;
+                *rect = Offset(title.rect, w->rect.left, w->rect.top);
+                return TRUE;
+            }
+            return FALSE;
+        }
+    }
+    const std::optional<RECT> item = MenuPopupItemRect(menu, position);
+    if (item) *rect = *item;
+    return item ? TRUE : FALSE;
 }
 
 }  // namespace win

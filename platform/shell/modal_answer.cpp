@@ -4,14 +4,20 @@
 
 namespace shell {
 
-bool WaitForAnswer(win::DWORD afterMs) {
-    if (afterMs == 0) return true;
+bool WaitForAnswer(win::DWORD afterMs, const Hands& hands) {
+    const bool timed = afterMs != win::INFINITE;
+    if (timed && afterMs == 0) return true;
     // A thread timer of our own wakes the loop when the time is up, even when the thread has no
     // other timer that would move the clock.
-    const win::UINT_PTR timer = win::SetTimer(nullptr, 0, afterMs, nullptr);
+    const win::UINT_PTR timer = timed ? win::SetTimer(nullptr, 0, afterMs, nullptr) : 0;
     const win::DWORD start = win::GetTickCount();
-    bool answered = desktop::RunModalLoop([&] { return win::GetTickCount() - start >= afterMs; });
-    win::KillTimer(nullptr, timer);
+    const bool answered = desktop::RunModalLoop(
+        [&] {
+            return (hands.done && hands.done()) ||
+                   (timed && win::GetTickCount() - start >= afterMs);
+        },
+        hands.takes);
+    if (timer) win::KillTimer(nullptr, timer);
     return answered;
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "desktop/menu.h"
+#include "desktop/menu_popup.h"
 #include "desktop/rect_math.h"
+#include "desktop/window_frame.h"
 #include "desktop/window_tree.h"
 #include "shell/modal_answer.h"
 #include "win/menu.h"
@@ -9,13 +11,6 @@
 namespace {
 
 using desktop::MenuTemplateItem;
-
-// The look of a popup on this desktop: rows and a border around them.
-constexpr int kBorder = 3;
-constexpr int kItemHeight = 19;
-constexpr int kSeparatorHeight = 9;
-constexpr int kCharWidth = 7;
-constexpr int kTextMargins = 48;  // room for a check mark on the left and an arrow on the right
 
 std::vector<MenuTemplateItem> ItemsOf(const desktop::detail::State& state, win::HMENU handle) {
     std::vector<MenuTemplateItem> items;
@@ -34,26 +29,89 @@ std::vector<MenuTemplateItem> ItemsOf(const desktop::detail::State& state, win::
 
 win::RECT Place(const std::vector<MenuTemplateItem>& items, win::POINT at, win::UINT flags,
                 const win::RECT& screen) {
-    int width = 0;
-    int height = 2 * kBorder;
-    for (const MenuTemplateItem& item : items) {
-        width = std::max(width, static_cast<int>(item.text.size()) * kCharWidth);
-        height += item.kind == MenuTemplateItem::Separator ? kSeparatorHeight : kItemHeight;
-    }
-    width += kTextMargins + 2 * kBorder;
+    const win::SIZE size = desktop::detail::MenuPopupSize(items);
     int left = at.x;
     if (flags & win::TPM_RIGHTALIGN)
-        left -= width;
+        left -= size.cx;
     else if (flags & win::TPM_CENTERALIGN)
-        left -= width / 2;
+        left -= size.cx / 2;
     int top = at.y;
     if (flags & win::TPM_BOTTOMALIGN)
-        top -= height;
+        top -= size.cy;
     else if (flags & win::TPM_VCENTERALIGN)
-        top -= height / 2;
-    left = std::max<int>(screen.left, std::min<int>(left, screen.right - width));
-    top = std::max<int>(screen.top, std::min<int>(top, screen.bottom - height));
-    return {left, top, left + width, top + height};
+        top -= size.cy / 2;
+    left = std::max<int>(screen.left, std::min<int>(left, screen.right - size.cx));
+    top = std::max<int>(screen.top, std::min<int>(top, screen.bottom - size.cy));
+    return {left, top, left + size.cx, top + size.cy};
+}
+
+// The popup's window for as long as the menu is up.
+class PopupWindow {
+  public:
+    PopupWindow(const desktop::PopupMenuCall& call)
+        : popup_(desktop::detail::OpenMenuPopup(call.menu, call.owner, call.placed, call.flags)) {}
+    ~PopupWindow() {
+        if (popup_ && win::IsWindow(popup_)) win::DestroyWindow(popup_);
+    }
+    PopupWindow(const PopupWindow&) = delete;
+    PopupWindow& operator=(const PopupWindow&) = delete;
+
+    win::HWND handle() const { return popup_; }
+    // The person's own choice, once they made one with the mouse or the keys.
+    std::optional<win::UINT> Outcome() const {
+        return popup_ ? desktop::detail::MenuPopupOutcome(popup_) : std::nullopt;
+    }
+
+  private:
+    win::HWND popup_;
+};
+
+bool IsKey(win::UINT message) {
+    return message >= win::WM_KEYDOWN && message <= win::WM_CHAR;
+}
+
+// Shows the popup and waits for the person: the scripted choice after its time, or what their
+// own hands choose first. A popup opened by the person's click waits for their hands unless a
+// script answers it; one the program opens is dismissed at once unless a script answers it.
+// None for a menu or owner that does not exist.
+std::optional<win::UINT> ShowPopup(win::HMENU menu, win::UINT flags, win::POINT at, win::HWND owner,
+                                   bool openedByHand) {
+    using namespace desktop::detail;
+    desktop::PopupMenuCall call;
+    std::function<desktop::PopupMenuAnswer(const desktop::PopupMenuCall&)> responder;
+    {
+        auto lock = Lock();
+        State& state = S();
+        if (!FindMenu(state, menu) || !FindWindowObject(state, owner, false)) return std::nullopt;
+        call.owner = owner;
+        call.menu = menu;
+        call.items = ItemsOf(state, menu);
+        call.at = at;
+        call.flags = flags;
+        call.placed = Place(call.items, call.at, flags, ScreenBounds(state));
+        state.shell.popupMenus.push_back(call);
+        responder = state.shell.popupMenuResponder;
+    }
+    const desktop::PopupMenuAnswer answer = responder      ? responder(call)
+                                            : openedByHand ? desktop::PopupMenuAnswer::ByHand()
+                                                           : desktop::PopupMenuAnswer{};
+    PopupWindow popup(call);
+    if (answer.byHand && !popup.handle()) return 0u;
+    shell::Hands hands;
+    hands.done = [&] { return popup.Outcome().has_value(); };
+    // The menu takes the keyboard while it is up, as it takes the mouse.
+    hands.takes = [&](const win::MSG& message) {
+        if (!IsKey(message.message) || popup.Outcome()) return false;
+        win::SendMessageA(popup.handle(), message.message, message.wParam, message.lParam);
+        return true;
+    };
+    const bool answered =
+        shell::WaitForAnswer(answer.byHand ? win::INFINITE : answer.afterMs, hands);
+    if (const std::optional<win::UINT> chosen = popup.Outcome()) return *chosen;
+    auto lock = Lock();
+    // The menu may have gone, or the item been grayed, while the person took their time.
+    const bool offered = answered && !answer.byHand && OffersCommand(S(), menu, answer.command);
+    return offered ? answer.command : 0u;
 }
 
 }  // namespace
@@ -61,36 +119,43 @@ win::RECT Place(const std::vector<MenuTemplateItem>& items, win::POINT at, win::
 namespace win {
 
 BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
-    using namespace desktop::detail;
-    desktop::PopupMenuCall call;
-    std::function<desktop::PopupMenuAnswer(const desktop::PopupMenuCall&)> responder;
-    {
-        auto lock = Lock();
-        State& state = S();
-        if (!FindMenu(state, menu) || !FindWindowObject(state, owner, false)) return FALSE;
-        call.owner = owner;
-        call.menu = menu;
-        call.items = ItemsOf(state, menu);
-        call.at = {x, y};
-        call.flags = flags;
-        call.placed = Place(call.items, call.at, flags, ScreenBounds(state));
-        state.shell.popupMenus.push_back(call);
-        responder = state.shell.popupMenuResponder;
-    }
-    desktop::PopupMenuAnswer answer = responder ? responder(call) : desktop::PopupMenuAnswer{};
-    bool answered = shell::WaitForAnswer(answer.afterMs);
-    UINT command = 0;
-    {
-        auto lock = Lock();
-        // The menu may have gone while the person took their time.
-        if (answered && HoldsCommand(S(), menu, answer.command)) command = answer.command;
-    }
-    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(command);
-    if (command) PostMessageA(owner, WM_COMMAND, command, 0);
+    const std::optional<UINT> command = ShowPopup(menu, flags, {x, y}, owner, false);
+    if (!command) return FALSE;
+    if (flags & TPM_RETURNCMD) return static_cast<BOOL>(*command);
+    if (*command) PostMessageA(owner, WM_COMMAND, *command, 0);
     return TRUE;
 }
 
 }  // namespace win
+
+namespace desktop::detail {
+
+void TrackMenuBar(win::HWND window, win::POINT at) {
+    MenuEntry title;
+    win::RECT place{};
+    {
+        auto lock = Lock();
+        const Window* w = FindWindowObject(S(), window, false);
+        const Menu* bar = w ? FindMenu(S(), w->menu) : nullptr;
+        if (!bar) return;
+        const win::POINT inWindow{at.x - w->rect.left, at.y - w->rect.top};
+        const std::vector<MenuBarTitle> titles = MenuBarTitles(*w);
+        auto found = std::find_if(titles.begin(), titles.end(), [&](const MenuBarTitle& t) {
+            return Contains(t.rect, inWindow.x, inWindow.y);
+        });
+        if (found == titles.end()) return;
+        title = bar->entries[found->entry];
+        place = Offset(found->rect, w->rect.left, w->rect.top);
+    }
+    if (title.state & (win::MF_GRAYED | win::MF_DISABLED)) return;
+    std::optional<win::UINT> command = title.id;
+    if (title.popup)
+        command = ShowPopup(title.popup, win::TPM_LEFTALIGN | win::TPM_TOPALIGN,
+                            {place.left, place.bottom}, window, true);
+    if (command && *command) win::PostMessageA(window, win::WM_COMMAND, *command, 0);
+}
+
+}  // namespace desktop::detail
 
 namespace desktop {
 

@@ -34,6 +34,7 @@ constexpr UINT WM_GETFONT = 0x0031;
 constexpr UINT WM_GETICON = 0x007F;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;  // a press outside the client area; wParam says where
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -344,6 +345,7 @@ int GetSystemMetrics(int index);
 // System commands (WM_SYSCOMMAND wParam).
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_CLOSE = 0xF060;
+constexpr WPARAM SC_MOUSEMENU = 0xF090;  // a click on the menu bar; lParam the screen point
 constexpr WPARAM SC_RESTORE = 0xF120;
 
 // Notifications in WM_COMMAND: the control id in the low word, the code in the high word.
@@ -472,6 +474,7 @@ constexpr UINT LR_SHARED = 0x8000;
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
 constexpr LRESULT HTCLIENT = 1;
+constexpr LRESULT HTMENU = 5;
 inline LPCSTR const IDC_ARROW = reinterpret_cast<LPCSTR>(32512);
 inline LPCSTR const IDC_HAND = reinterpret_cast<LPCSTR>(32649);
 

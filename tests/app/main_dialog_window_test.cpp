@@ -92,6 +92,27 @@ TEST_F(MainDialogWindow, MenuCommandsOpenTheirPagesAndTheCompanionLibrary) {
     EXPECT_TRUE(script.Finished());
 }
 
+TEST_F(MainDialogWindow, TheOptionsTitleOfTheMenuBarOpensTheOptionsDialogByTwoClicks) {
+    bool optionsShown = false;
+    Script script;
+    script.Then([&] { user::Click(probe::MenuItemCentre(Window(), win::GetMenu(Window()), 0)); });
+    script.Then([&] {
+        const win::HMENU options = win::GetSubMenu(win::GetMenu(Window()), 0);
+        user::Click(probe::MenuItemCentre(nullptr, options, 0));  // "Program options"
+    });
+    script.Then([&] {
+        optionsShown = win::FindWindowA(nullptr, "Program options") != nullptr;
+        user::Press(win::VK_ESCAPE);
+    });
+    script.Then([&] {
+        EXPECT_EQ(win::FindWindowA(nullptr, "Program options"), nullptr);
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(optionsShown);
+    EXPECT_TRUE(script.Finished());
+}
+
 TEST_F(MainDialogWindow, MinimisedIntoTheTrayAndBackByDoubleClickRestoreAndExit) {
     dir_.Write("Wenmark.ini", "[GENERAL]\nMinimizeToTray:=1\n");
     std::vector<win::UINT> choices{32789, 57665};

@@ -29,6 +29,13 @@ inline win::POINT Centre(win::HWND window) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+// The middle of a title of the window's menu bar, or of an item of a popup menu that shows.
+inline win::POINT MenuItemCentre(win::HWND window, win::HMENU menu, int position) {
+    win::RECT r{};
+    win::GetMenuItemRect(window, menu, static_cast<win::UINT>(position), &r);
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 inline bool Enabled(win::HWND window) {
     return win::IsWindowEnabled(window) != win::FALSE;
 }

@@ -161,7 +161,7 @@ void RegisterControlClasses(State& state) {
     for (const Entry& entry :
          {Entry{"Button", &ButtonProc}, Entry{"Static", &StaticProc}, Entry{"Edit", &EditProc},
           Entry{"ComboBox", &ComboBoxProc}, Entry{"ComboLBox", &ComboListProc},
-          Entry{"msctls_trackbar32", &TrackbarProc}}) {
+          Entry{"msctls_trackbar32", &TrackbarProc}, Entry{"#32768", &MenuPopupProc}}) {
         WindowClass windowClass;
         windowClass.name = entry.name;
         windowClass.proc = entry.proc;

@@ -77,5 +77,6 @@ win::LRESULT EditProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT ComboBoxProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT ComboListProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 win::LRESULT TrackbarProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
+win::LRESULT MenuPopupProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);
 
 }  // namespace desktop::detail

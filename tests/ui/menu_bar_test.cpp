@@ -1,0 +1,189 @@
+// A dialog's menu bar used with the mouse and the keys at screen coordinates, and popup menus
+// chosen from by hand.
+#include <vector>
+
+#include "desktop/shell_script.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+
+constexpr int kMenuId = 9130;
+constexpr int kDialogWithMenu = 9004;
+constexpr win::UINT kOpen = 601;
+constexpr win::UINT kSave = 602;
+constexpr win::UINT kRecentOne = 611;
+constexpr win::UINT kAbout = 701;
+constexpr win::UINT kGo = 801;
+// Positions in the "File" popup.
+constexpr int kOpenRow = 0;
+constexpr int kSaveRow = 2;
+constexpr int kRecentRow = 3;
+
+// Records the commands that reach it.
+class MenuDialog : public ui::CDialog {
+  public:
+    MenuDialog() : ui::CDialog(kDialogWithMenu) {}
+    std::vector<win::UINT> commands;
+    bool OnCmdMsg(win::UINT id, int code) override {
+        if (id < kOpen) return ui::CDialog::OnCmdMsg(id, code);
+        commands.push_back(id);
+        return true;
+    }
+    win::HMENU Bar() const { return win::GetMenu(m_hWnd); }
+    win::HMENU File() const { return win::GetSubMenu(Bar(), 0); }
+};
+
+class MenuBarTest : public UiTest {
+  public:
+    void SetUp() override {
+        UiTest::SetUp();
+        using desktop::MenuCommand, desktop::MenuPopup, desktop::MenuSeparator;
+        desktop::RegisterMenu(
+            kMenuId, {MenuPopup("&File", {MenuCommand("Open", kOpen), MenuSeparator(),
+                                          MenuCommand("Save", kSave),
+                                          MenuPopup("Recent", {MenuCommand("one", kRecentOne)})}),
+                      MenuPopup("Help", {MenuCommand("About", kAbout)}), MenuCommand("Go", kGo)});
+        ui::DialogTemplate withMenu = *ui::FindDialogTemplate(demo::kDialogId);
+        withMenu.id = kDialogWithMenu;
+        withMenu.menu = kMenuId;
+        ui::RegisterDialogTemplate(withMenu);
+    }
+
+    static win::HWND OpenPopup() {
+        const win::HWND popup = win::FindWindowA("#32768", nullptr);
+        return popup && probe::Visible(popup) ? popup : nullptr;
+    }
+};
+
+TEST_F(MenuBarTest, AClickOnATitleDropsItsPopupBelowItAndAClickOnAnItemSendsItsCommand) {
+    MenuDialog dialog;
+    Script script;
+    win::RECT title{};
+    win::POINT open{};
+    win::COLORREF unlit = 0;
+    script.Then([&] {
+        ASSERT_TRUE(win::GetMenuItemRect(dialog.m_hWnd, dialog.Bar(), 0, &title));
+        win::POINT origin{};
+        win::ClientToScreen(dialog.m_hWnd, &origin);
+        EXPECT_EQ(title.bottom, origin.y);  // the bar lies right above the client area
+        EXPECT_EQ(title.bottom - title.top, win::kMenuBarHeight);
+        user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 0));
+    });
+    script.Then([&] {
+        const win::HWND popup = OpenPopup();
+        ASSERT_NE(popup, nullptr);
+        const win::RECT placed = probe::ScreenRect(popup);
+        EXPECT_EQ(placed.left, title.left);
+        EXPECT_EQ(placed.top, title.bottom);
+        ASSERT_EQ(desktop::PopupMenus().size(), 1u);
+        EXPECT_EQ(desktop::PopupMenus()[0].placed.top, placed.top);
+        EXPECT_EQ(desktop::PopupMenus()[0].owner, dialog.m_hWnd);
+        // The popup shows on the screen; the item under the mouse lights up.
+        open = probe::MenuItemCentre(nullptr, dialog.File(), kOpenRow);
+        unlit = desktop::ScreenPixel(open.x + 40, open.y);
+        user::MoveTo(open.x, open.y);
+    });
+    script.Then([&] {
+        EXPECT_NE(desktop::ScreenPixel(open.x + 40, open.y), unlit);
+        EXPECT_TRUE(dialog.commands.empty());
+        user::Click(open);
+    });
+    script.Then([&] {
+        EXPECT_EQ(OpenPopup(), nullptr);
+        EXPECT_EQ(dialog.commands, std::vector<win::UINT>{kOpen});
+        // A title that is a command of its own sends it at once.
+        user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 2));
+    });
+    script.Then([&] {
+        EXPECT_EQ(dialog.commands, (std::vector<win::UINT>{kOpen, kGo}));
+        user::Press(win::VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(MenuBarTest, AClickElsewhereOrEscapeClosesItWithoutACommandAndGrayedItemsSendNothing) {
+    MenuDialog dialog;
+    Script script;
+    const auto openFile = [&] {
+        user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 0));
+    };
+    const auto clickRow = [&](int row) {
+        return [&, row] { user::Click(probe::MenuItemCentre(nullptr, dialog.File(), row)); };
+    };
+    script.Then([&] {
+        EXPECT_EQ(win::EnableMenuItem(dialog.Bar(), kSave, win::MF_GRAYED), win::MF_ENABLED);
+        EXPECT_EQ(win::EnableMenuItem(dialog.Bar(), 999, win::MF_GRAYED), -1);
+        EXPECT_FALSE(desktop::ChooseMenuCommand(dialog.m_hWnd, kSave));
+        openFile();
+    });
+    // Neither a grayed item, nor one that holds a popup, nor a separator chooses anything.
+    script.Then(clickRow(kSaveRow)).Then(clickRow(kRecentRow)).Then(clickRow(1));
+    script.Then([&] {
+        EXPECT_NE(OpenPopup(), nullptr);
+        // A press beside the popup closes it and goes nowhere else: not to the OK button.
+        user::Click(probe::Centre(probe::Control(dialog.m_hWnd, win::IDOK)));
+    });
+    script.Then([&] {
+        EXPECT_EQ(OpenPopup(), nullptr);
+        openFile();
+    });
+    script.Then([&] { user::Press(win::VK_ESCAPE); });  // the menu's, not the dialog's
+    script.Then([&] {
+        EXPECT_EQ(OpenPopup(), nullptr);
+        EXPECT_NE(dialog.m_hWnd, nullptr);
+        openFile();
+    });
+    script.Then(openFile);  // a second click on the title closes it
+    script.Then([&] {
+        EXPECT_EQ(OpenPopup(), nullptr);
+        EXPECT_TRUE(dialog.commands.empty());
+        EXPECT_EQ(win::EnableMenuItem(dialog.Bar(), kSave, win::MF_ENABLED), win::MF_GRAYED);
+        openFile();
+    });
+    // The arrows skip what cannot be chosen; Enter chooses the lit item.
+    script.Then([&] {
+        user::Press(win::VK_DOWN);
+        user::Press(win::VK_DOWN);
+        user::Press(win::VK_RETURN);
+    });
+    script.Then([&] {
+        EXPECT_EQ(dialog.commands, std::vector<win::UINT>{kSave});
+        user::Press(win::VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+}
+
+TEST_F(MenuBarTest, APopupTheProgramOpensWaitsForTheHandsWhenTheScriptSaysSo) {
+    MenuDialog dialog;
+    ASSERT_TRUE(dialog.Create(kDialogWithMenu));
+    desktop::SetPopupMenuResponder(
+        [](const desktop::PopupMenuCall&) { return desktop::PopupMenuAnswer::ByHand(); });
+    const win::HMENU help = win::GetSubMenu(dialog.Bar(), 1);
+    const auto rightClickAbout = [&] {
+        const win::POINT about = probe::MenuItemCentre(nullptr, help, 0);
+        user::MoveTo(about.x, about.y);
+        win::INPUT press[2]{};
+        press[0].type = press[1].type = win::INPUT_MOUSE;
+        press[0].mi.dwFlags = win::MOUSEEVENTF_RIGHTDOWN;
+        press[1].mi.dwFlags = win::MOUSEEVENTF_RIGHTUP;
+        win::SendInput(2, press, sizeof(win::INPUT));
+    };
+    {
+        // The right button chooses only when the popup was asked to follow it.
+        Script script;
+        script.Then(rightClickAbout).Then([] { user::Press(win::VK_ESCAPE); });
+        EXPECT_EQ(
+            win::TrackPopupMenu(help, win::TPM_RETURNCMD, 400, 300, 0, dialog.m_hWnd, nullptr), 0);
+    }
+    Script script;
+    script.Then(rightClickAbout);
+    EXPECT_EQ(win::TrackPopupMenu(help, win::TPM_RETURNCMD | win::TPM_RIGHTBUTTON, 400, 300, 0,
+                                  dialog.m_hWnd, nullptr),
+              static_cast<win::BOOL>(kAbout));
+    EXPECT_EQ(OpenPopup(), nullptr);
+    dialog.DestroyWindow();
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // Any ini file and any names: reads fit their buffer and agree with each other, a write that is
-// refused leaves the file as it was, and one that succeeds reads back and changes no other key.
+// refused leaves the file as it was, and one that succeeds reads back (trimmed and unquoted) and
+// changes no other key.
 #include <cctype>
 #include <memory>
 #include <string>
@@ -24,6 +25,15 @@ std::string_view Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// A read drops quotation marks that enclose the whole value.
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return value;
 }
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -120,7 +130,7 @@ void FuzzProfile(FuzzBytes input) {
         FUZZ_CHECK(FileBytes(dir) == before);
         return;
     }
-    FUZZ_CHECK(ValueOf(key, path) == std::string(Trimmed(value)));
+    FUZZ_CHECK(ValueOf(key, path) == std::string(Unquoted(Trimmed(value))));
     if (!SameName(key.section, other.section) || !SameName(key.name, other.name)) {
         FUZZ_CHECK(ValueOf(other, path) == otherBefore);
     }

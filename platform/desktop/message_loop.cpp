@@ -77,9 +77,9 @@ std::optional<win::MSG> NextMessage(State& state, std::thread::id thread, win::H
     if (auto m = TakeQueued(state, queue.input, filter, filterMin, filterMax, remove)) return m;
     if (auto m = PendingPaint(state, thread, filter, filterMin, filterMax)) return m;
     if (auto m = TakeDueTimer(state, thread, filter, filterMin, filterMax, remove)) return m;
-    // The quit comes only when nothing else is left; it is a thread message, so a loop filtering
-    // on a window never takes it.
-    if (queue.quit && !filter && RangeMatches(win::WM_QUIT, filterMin, filterMax)) {
+    // The quit comes only when nothing else is left, whatever range of messages is asked for; it
+    // is a thread message, so a loop filtering on a window never takes it.
+    if (queue.quit && !filter) {
         win::MSG quit;
         quit.message = win::WM_QUIT;
         quit.wParam = static_cast<win::WPARAM>(queue.quitCode);

@@ -98,7 +98,7 @@ HWND FindWindowA(LPCSTR className, LPCSTR title) {
         const Window* w = FindWindowObject(state, window);
         if (!w) continue;
         if (className && strcasecmp(w->className.c_str(), className) != 0) continue;
-        if (title && w->title != title) continue;
+        if (title && strcasecmp(w->title.c_str(), title) != 0) continue;
         return window;
     }
     return nullptr;
@@ -109,7 +109,9 @@ HWND GetParent(HWND window) {
     auto lock = Lock();
     const Window* w = FindWindowObject(S(), window);
     if (!w) return nullptr;
-    return w->Child() ? w->parent : w->owner;
+    if (w->Child()) return w->parent;
+    // Only a pop-up window names its owner; an owned overlapped window has no parent.
+    return (w->style & WS_POPUP) ? w->owner : nullptr;
 }
 
 HWND GetDesktopWindow() {

@@ -190,11 +190,14 @@ int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
     auto target = DrawTargetOf(state, *object);
     if (!target) return 0;
     int top = rect->top;
+    // A line placed vertically reports where it ends below the rectangle's top, not its height.
+    int result = height;
     if (format & DT_SINGLELINE) {
         if (format & DT_VCENTER)
             top = rect->top + (Height(*rect) - lineHeight) / 2;
         else if (format & DT_BOTTOM)
             top = rect->bottom - lineHeight;
+        if (format & (DT_VCENTER | DT_BOTTOM)) result = top - rect->top + lineHeight;
     }
     const RECT* clip = (format & DT_NOCLIP) ? nullptr : rect;
     for (const std::string& line : lines) {
@@ -207,7 +210,7 @@ int DrawTextA(HDC dc, LPCSTR text, int count, RECT* rect, UINT format) {
         DrawLine(*target, *object, *font, line, x, top, clip);
         top += lineHeight;
     }
-    return height;
+    return result;
 }
 
 }  // namespace win

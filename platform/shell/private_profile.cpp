@@ -38,6 +38,8 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     if (!buffer || size == 0) return 0;
     auto value = ReadValue(section, key, fileName);
     std::string text = value ? *value : std::string(defaultValue ? defaultValue : "");
+    // The platform cuts blanks off the end of a default, never off a value.
+    if (!value) text.erase(text.find_last_not_of(" \t") + 1);
     std::size_t count = std::min<std::size_t>(text.size(), size - 1);
     std::memcpy(buffer, text.data(), count);
     buffer[count] = '\0';

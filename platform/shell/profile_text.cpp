@@ -91,6 +91,14 @@ std::optional<std::size_t> FindKey(const std::vector<Line>& lines, SectionSpan s
     return std::nullopt;
 }
 
+std::string_view Unquoted(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        return value.substr(1, value.size() - 2);
+    }
+    return value;
+}
+
 void AppendKeyLine(std::string& out, std::string_view key, std::string_view value) {
     out.append(Trim(key)).append("=").append(value);
 }
@@ -104,7 +112,7 @@ std::optional<std::string> ProfileValue(std::string_view text, std::string_view 
     if (!span) return std::nullopt;
     auto found = FindKey(lines, *span, key);
     if (!found) return std::nullopt;
-    return std::string(lines[*found].value);
+    return std::string(Unquoted(lines[*found].value));
 }
 
 std::string WithProfileValue(std::string_view text, std::string_view section, std::string_view key,

@@ -34,6 +34,12 @@ std::int64_t DaysFromCivil(std::int64_t year, unsigned month, unsigned day) {
     return era * 146097 + static_cast<std::int64_t>(dayOfEra) - 719468;
 }
 
+int DaysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 COleDateTimeSpan::COleDateTimeSpan(long days, int hours, int minutes, int seconds)
@@ -97,11 +103,12 @@ CString COleDateTimeSpan::Format(const char* format) const {
 }
 
 COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, int second) {
-    const bool valid = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-                       day <= 31 && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
-                       second >= 0 && second < 60;
-    if (!valid) {
+    const bool inRange = year >= 100 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+                         day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 &&
+                         minute < 60 && second >= 0 && second < 60;
+    if (!inRange) {
         m_dt = std::nan("");
+        m_status = invalid;
         return;
     }
     const std::int64_t days =
@@ -118,7 +125,7 @@ COleDateTime COleDateTime::GetCurrentTime() {
 
 CString COleDateTime::Format(const char* format) const {
     auto seconds = WholeSeconds(m_dt);
-    if (!format || !seconds) return {};
+    if (!format || m_status != valid || !seconds) return {};
     const std::time_t unixTime =
         static_cast<std::time_t>(*seconds - kUnixEpochDay * static_cast<std::int64_t>(86400));
     std::tm fields{};

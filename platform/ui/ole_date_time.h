@@ -30,10 +30,15 @@ class COleDateTimeSpan {
 
 class COleDateTime {
   public:
+    enum DateTimeStatus { error = -1, valid = 0, invalid = 1, null = 2 };
+
     COleDateTime() = default;
     explicit COleDateTime(double days) : m_dt(days) {}
-    // Fields out of their ranges give a value that formats as the empty text.
+    // Fields out of their ranges (a day past the end of its month too) give an invalid value,
+    // never a later date; it formats as the empty text.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
+
+    DateTimeStatus GetStatus() const { return m_status; }
 
     static COleDateTime GetCurrentTime();
 
@@ -44,6 +49,7 @@ class COleDateTime {
     CString Format(const char* format) const;
 
     double m_dt = 0;
+    DateTimeStatus m_status = valid;
 };
 
 }  // namespace ui

@@ -32,17 +32,20 @@ TEST_F(MessageQueueTest, MessagesComeInThePlatformsOrder) {
                                              win::WM_QUIT}));
 }
 
-TEST_F(MessageQueueTest, AQuitSurvivesFilteredAndNonRemovingPeeks) {
+// A quit passes every range of messages but no window filter: it is a thread message.
+TEST_F(MessageQueueTest, AQuitSurvivesWindowFilteredAndNonRemovingPeeksAndPassesAnyRange) {
     win::HWND window = MakeWindow(win::WS_POPUP, 0, 0, 10, 10);
     win::PostQuitMessage(0);
     win::MSG message;
-    EXPECT_FALSE(
-        win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_REMOVE));
-    EXPECT_FALSE(win::PeekMessageA(&message, window, 0, 0, win::PM_REMOVE));  // a thread message
+    EXPECT_FALSE(win::PeekMessageA(&message, window, 0, 0, win::PM_REMOVE));
     ASSERT_TRUE(win::PeekMessageA(&message, nullptr, 0, 0, win::PM_NOREMOVE));
     EXPECT_EQ(message.message, win::WM_QUIT);
-    EXPECT_EQ(win::GetMessageA(&message, nullptr, 0, 0), win::FALSE);
+    ASSERT_TRUE(
+        win::PeekMessageA(&message, nullptr, win::WM_TIMER, win::WM_TIMER, win::PM_NOREMOVE));
     EXPECT_EQ(message.message, win::WM_QUIT);
+    EXPECT_EQ(win::GetMessageA(&message, nullptr, win::WM_KEYDOWN, win::WM_CHAR), win::FALSE);
+    EXPECT_EQ(message.message, win::WM_QUIT);
+    EXPECT_FALSE(win::PeekMessageA(&message, nullptr, 0, 0, win::PM_REMOVE));
 }
 
 TEST_F(MessageQueueTest, AWaitFilteredOnAWindowLetsTimeMovePastWhatItCannotTake) {

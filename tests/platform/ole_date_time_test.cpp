@@ -45,11 +45,45 @@ TEST_F(OleDateTimeTest, SpansFormatAsATimeOfDayThatWrapsAfterADay) {
     EXPECT_EQ(ui::COleDateTime(late.m_span).Format("%H:%M:%S"), "05:06:07");
 }
 
-TEST_F(OleDateTimeTest, FieldsOutOfRangeFormatAsNothing) {
-    EXPECT_EQ(ui::COleDateTime(2025, 13, 1, 0, 0, 0).Format("%Y"), "");
-    EXPECT_EQ(ui::COleDateTime(2025, 1, 1, 24, 0, 0).Format("%Y"), "");
+// A field out of its range makes the value invalid; it never rolls over into the next month.
+TEST_F(OleDateTimeTest, FieldsOutOfRangeGiveAnInvalidValueThatFormatsAsNothing) {
+    struct Case {
+        int year, month, day, hour, minute, second;
+        const char* text;  // empty for an invalid value
+    };
+    const Case cases[] = {
+        {2025, 2, 28, 0, 0, 0, "2025-02-28"},
+        {2025, 2, 29, 0, 0, 0, ""},
+        {2024, 2, 29, 0, 0, 0, "2024-02-29"},
+        {2024, 2, 30, 0, 0, 0, ""},
+        {1900, 2, 29, 0, 0, 0, ""},
+        {2000, 2, 29, 0, 0, 0, "2000-02-29"},
+        {2025, 2, 31, 0, 0, 0, ""},
+        {2025, 4, 31, 0, 0, 0, ""},
+        {2025, 4, 30, 23, 59, 59, "2025-04-30"},
+        {2025, 12, 31, 0, 0, 0, "2025-12-31"},
+        {2025, 12, 32, 0, 0, 0, ""},
+        {2025, 13, 1, 0, 0, 0, ""},
+        {2025, 0, 1, 0, 0, 0, ""},
+        {2025, 1, 0, 0, 0, 0, ""},
+        {2025, 1, 1, 24, 0, 0, ""},
+        {2025, 1, 1, 0, 60, 0, ""},
+        {2025, 1, 1, 0, 0, 60, ""},
+        {2025, 1, 1, -1, 0, 0, ""},
+        {99, 12, 31, 0, 0, 0, ""},
+        {100, 1, 1, 0, 0, 0, "100-01-01"},
+        {9999, 12, 31, 23, 59, 59, "9999-12-31"},
+        {10000, 1, 1, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const ui::COleDateTime date(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        const bool valid = *c.text != '\0';
+        EXPECT_EQ(date.GetStatus(), valid ? ui::COleDateTime::valid : ui::COleDateTime::invalid)
+            << c.year << "-" << c.month << "-" << c.day;
+        EXPECT_EQ(date.Format("%Y-%m-%d"), c.text) << c.year << "-" << c.month << "-" << c.day;
+    }
+    EXPECT_EQ(ui::COleDateTime().GetStatus(), ui::COleDateTime::valid);
     EXPECT_EQ(ui::COleDateTime(1e9).Format("%Y"), "");
-    EXPECT_EQ(ui::COleDateTime(9999, 12, 31, 23, 59, 59).Format("%Y"), "9999");
 }
 
 }  // namespace

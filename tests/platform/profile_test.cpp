@@ -107,6 +107,54 @@ TEST_F(ProfileTest, IntegerAndTextReads) {
     EXPECT_EQ(win::GetPrivateProfileStringA("Numbers", "x", "", nullptr, 10, crlf.c_str()), 0u);
 }
 
+// Quotation marks enclosing a whole value are dropped, blanks at the end of a default too; a
+// UTF-8 byte order mark is no blank, so the first section's header is not one.
+TEST_F(ProfileTest, QuotedValuesDefaultsAndAByteOrderMark) {
+    const std::string quoted =
+        dir_.Write("quoted.ini",
+                   "[Q]\r\ndouble=\"a b\"\r\nsingle='c'\r\nspaced = \" d \" \r\nmixed=\"e'\r\n"
+                   "inner=f\"g\"\r\nlone=\"\r\nempty=\"\"\r\nnumber=\"42\"\r\n");
+    const std::string marked =
+        dir_.Write("marked.ini", "\xEF\xBB\xBF[SPEED]\r\nPlaySpeed:=3\r\n[GENERAL]\r\nk=4\r\n");
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* section;
+        const char* key;
+        const char* fallback;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"double quotes", quoted, "Q", "double", "x", "a b"},
+        {"single quotes", quoted, "Q", "single", "x", "c"},
+        {"blanks outside the quotes", quoted, "Q", "spaced", "x", " d "},
+        {"quotes that differ", quoted, "Q", "mixed", "x", "\"e'"},
+        {"quotes inside", quoted, "Q", "inner", "x", "f\"g\""},
+        {"one quotation mark", quoted, "Q", "lone", "x", "\""},
+        {"two quotation marks", quoted, "Q", "empty", "x", ""},
+        {"default with end blanks", quoted, "Q", "absent", "dflt \t ", "dflt"},
+        {"default with leading blanks", quoted, "Q", "absent", "  dflt", "  dflt"},
+        {"blank default", quoted, "Q", "absent", "   ", ""},
+        {"null default", quoted, "Q", "absent", nullptr, ""},
+        {"section behind a byte order mark", marked, "SPEED", "PlaySpeed:", "x", "x"},
+        {"section after it", marked, "GENERAL", "k", "x", "4"},
+    };
+    for (const Case& c : cases) {
+        char buffer[64];
+        win::DWORD n = win::GetPrivateProfileStringA(c.section, c.key, c.fallback, buffer,
+                                                     sizeof buffer, c.file.c_str());
+        EXPECT_EQ(std::string(buffer, n), c.text) << c.what;
+        EXPECT_EQ(std::strlen(buffer), n) << c.what;
+    }
+    EXPECT_EQ(ReadInt("Q", "number", quoted), 42);
+    // A write finds no such section and adds one below, which reads from then on.
+    ASSERT_TRUE(win::WritePrivateProfileStringA("SPEED", "PlaySpeed:", "5", marked.c_str()));
+    EXPECT_EQ(ReadInt("SPEED", "PlaySpeed:", marked), 5);
+    EXPECT_EQ(Slurp(marked),
+              "\xEF\xBB\xBF[SPEED]\r\nPlaySpeed:=3\r\n[GENERAL]\r\nk=4\r\n\r\n[SPEED]\r\n"
+              "PlaySpeed:=5\r\n");
+}
+
 TEST_F(ProfileTest, TheSettingsFileWrittenKeyByKey) {
     const std::string ini = dir_.File("Wenmark.ini");
     struct Write {

@@ -157,6 +157,31 @@ TEST_F(TextTest, CalcRectMeasuresWithoutDrawingAndWrapsWords) {
     EXPECT_EQ(InkOf(canvas, 200, kWhite).count, 0);
 }
 
+// The height of the text, or for a single line placed at the middle or the bottom, the distance
+// from the rectangle's top to the bottom of the line.
+TEST_F(TextTest, DrawTextReturnsTheHeightOrTheBottomOfAPlacedLine) {
+    GdiCanvas canvas(200, 100);
+    SelectedFont font(canvas.dc(), -13, win::FW_NORMAL, "Arial");
+    win::TEXTMETRICA metrics;
+    ASSERT_TRUE(win::GetTextMetricsA(canvas.dc(), &metrics));
+    const int line = metrics.tmHeight;
+    struct Case {
+        win::UINT format;
+        int expected;
+    };
+    const Case cases[] = {
+        {win::DT_SINGLELINE, line},
+        {win::DT_SINGLELINE | win::DT_VCENTER, (60 - line) / 2 + line},
+        {win::DT_SINGLELINE | win::DT_BOTTOM, 60},
+        {win::DT_VCENTER, line},  // placing needs a single line
+        {win::DT_CALCRECT | win::DT_SINGLELINE | win::DT_VCENTER, line},
+    };
+    for (const Case& c : cases) {
+        win::RECT rect{10, 20, 190, 80};
+        EXPECT_EQ(win::DrawTextA(canvas.dc(), "Hint", -1, &rect, c.format), c.expected) << c.format;
+    }
+}
+
 TEST_F(TextTest, MulDivRoundsHalfAwayFromZeroAndRefusesWhatCannotBe) {
     struct Case {
         int number, numerator, denominator, expected;

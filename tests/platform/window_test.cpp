@@ -55,12 +55,25 @@ TEST_F(WindowTest, ChildEnumerationVisitsAllDescendantsDepthFirst) {
     EXPECT_NE(win::GetDesktopWindow(), nullptr);
 }
 
+// A top-level window's parent is its owner only when it is a pop-up window.
+TEST_F(WindowTest, TheParentOfAnOwnedWindowIsItsOwnerOnlyForAPopUp) {
+    win::HWND owner = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+    win::HWND popup = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 50, 50, owner);
+    win::HWND overlapped = MakeWindow(win::WS_VISIBLE | win::WS_CAPTION, 0, 0, 50, 50, owner);
+    EXPECT_EQ(win::GetParent(popup), owner);
+    EXPECT_EQ(win::GetParent(overlapped), nullptr);
+    EXPECT_EQ(win::GetAncestor(overlapped, win::GA_ROOTOWNER), owner);
+    EXPECT_EQ(win::GetAncestor(overlapped, win::GA_PARENT), win::GetDesktopWindow());
+}
+
 TEST_F(WindowTest, FindWindowMatchesClassAndTitle) {
     win::HWND browser = MakeWindow(win::WS_POPUP, 0, 0, 10, 10, nullptr, 0, "Browser", "Game");
     MakeWindow(win::WS_POPUP, 0, 0, 10, 10, nullptr, 0, "Other", "Game");
-    EXPECT_EQ(win::FindWindowA("browser", nullptr), browser);  // class names ignore case
+    // Neither name is compared case-sensitively.
+    EXPECT_EQ(win::FindWindowA("browser", nullptr), browser);
     EXPECT_EQ(win::FindWindowA("Browser", "Game"), browser);
-    EXPECT_EQ(win::FindWindowA("Browser", "game"), nullptr);
+    EXPECT_EQ(win::FindWindowA("BROWSER", "game"), browser);
+    EXPECT_EQ(win::FindWindowA("Browser", "Gam"), nullptr);
     EXPECT_EQ(win::FindWindowA(nullptr, "Nothing"), nullptr);
     char text[4];
     EXPECT_EQ(win::GetClassNameA(browser, text, sizeof(text)), 3);

@@ -77,6 +77,16 @@ struct LiveCounts {
     bool operator==(const LiveCounts&) const = default;
 };
 LiveCounts Live();
+// The same objects grouped by kind ("window", "dc", "bitmap", "pen", "brush", "font", "thread",
+// "menu", "other" for icons and cursors) and by the call that made them, in that order: what a
+// growing count is made of.
+struct LiveGroup {
+    std::string kind;
+    std::string creator;
+    int count = 0;
+    auto operator<=>(const LiveGroup&) const = default;
+};
+std::vector<LiveGroup> LiveByCreator();
 
 // The program's own path, as GetModuleFileNameA reports it.
 void SetModulePath(const std::string& path);

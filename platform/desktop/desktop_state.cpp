@@ -21,7 +21,7 @@ void CreateDesktopWindow(State& state) {
     window->thread = state.desktopThread;
     RebuildSurface(*window, kDesktopColor);
     state.desktopWindow =
-        static_cast<win::HWND>(state.handles.Add(Kind::Window, std::move(window)));
+        static_cast<win::HWND>(state.handles.Add(Kind::Window, std::move(window), "desktop"));
 }
 
 void Initialize(State& state, const Settings& settings) {
@@ -100,6 +100,11 @@ void SetDpi(int dpi) {
 LiveCounts Live() {
     auto lock = detail::Lock();
     return detail::S().handles.Live();
+}
+
+std::vector<LiveGroup> LiveByCreator() {
+    auto lock = detail::Lock();
+    return detail::S().handles.LiveByCreator();
 }
 
 }  // namespace desktop

@@ -1,5 +1,9 @@
 #include "desktop/handle_table.h"
 
+#include <map>
+#include <string>
+#include <utility>
+
 namespace desktop::detail {
 
 namespace {
@@ -18,6 +22,30 @@ void* Encode(Kind kind, std::uint32_t slot, std::uint16_t generation) {
     return reinterpret_cast<void*>(value);
 }
 
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Window:
+            return "window";
+        case Kind::Dc:
+            return "dc";
+        case Kind::Bitmap:
+            return "bitmap";
+        case Kind::Pen:
+            return "pen";
+        case Kind::Brush:
+            return "brush";
+        case Kind::Font:
+            return "font";
+        case Kind::Thread:
+            return "thread";
+        case Kind::Menu:
+            return "menu";
+        case Kind::Other:
+            break;
+    }
+    return "other";
+}
+
 std::uint16_t NextGeneration(std::uint16_t generation) {
     std::uint16_t next = static_cast<std::uint16_t>((generation + 1) & kGenerationMask);
     return next == 0 ? 1 : next;
@@ -25,7 +53,7 @@ std::uint16_t NextGeneration(std::uint16_t generation) {
 
 }  // namespace
 
-void* HandleTable::Add(Kind kind, std::unique_ptr<Object> object) {
+void* HandleTable::Add(Kind kind, std::unique_ptr<Object> object, const char* creator) {
     std::uint32_t slot;
     if (!free_.empty()) {
         slot = free_.front();
@@ -39,6 +67,7 @@ void* HandleTable::Add(Kind kind, std::unique_ptr<Object> object) {
     entry.generation = NextGeneration(entry.generation);
     entry.kind = kind;
     entry.object = std::move(object);
+    entry.object->creator = creator;
     return Encode(kind, slot, entry.generation);
 }
 
@@ -114,6 +143,18 @@ LiveCounts HandleTable::Live() const {
         }
     }
     return counts;
+}
+
+std::vector<LiveGroup> HandleTable::LiveByCreator() const {
+    std::map<std::pair<std::string, std::string>, int> counts;
+    for (const Entry& entry : entries_) {
+        if (entry.object && !entry.object->stock)
+            ++counts[{KindName(entry.kind), entry.object->creator}];
+    }
+    std::vector<LiveGroup> groups;
+    for (const auto& [key, count] : counts)
+        groups.push_back({key.first, key.second, count});
+    return groups;
 }
 
 }  // namespace desktop::detail

@@ -18,18 +18,22 @@ struct Object {
     virtual ~Object() = default;
     // Stock objects and the desktop window live as long as the desktop and are never leaks.
     bool stock = false;
+    // The call that made the object, for telling leaks apart.
+    const char* creator = "";
 };
 
 class HandleTable {
   public:
-    // Null when the table is full.
-    void* Add(Kind kind, std::unique_ptr<Object> object);
+    // Null when the table is full. `creator` names the call that made the object and must
+    // outlive the desktop (a literal).
+    void* Add(Kind kind, std::unique_ptr<Object> object, const char* creator);
     Object* Find(const void* handle, Kind kind) const;
     std::optional<Kind> KindOf(const void* handle) const;
     std::unique_ptr<Object> Remove(const void* handle);
     // Frees every object; handles given out before stay invalid afterwards.
     void Clear();
     LiveCounts Live() const;
+    std::vector<LiveGroup> LiveByCreator() const;
 
     template <class T>
     T* Get(const void* handle, Kind kind) const {

@@ -93,7 +93,7 @@ Icon* FindIcon(const State& state, const void* handle) {
 }
 
 // The picture of a resource: a system cursor for a null instance, else the program's own.
-win::HICON Load(const char* name, int size, bool cursor, bool shared) {
+win::HICON Load(const char* name, int size, bool cursor, bool shared, const char* creator) {
     if (!name || !win::IS_INTRESOURCE(name)) return nullptr;
     int id = static_cast<int>(reinterpret_cast<win::ULONG_PTR>(name));
     if (size != kIconSize && size != kSmallIconSize) return nullptr;
@@ -111,7 +111,7 @@ win::HICON Load(const char* name, int size, bool cursor, bool shared) {
     State& state = S();
     if (!icon) return nullptr;
     icon->stock = shared;
-    auto handle = static_cast<win::HICON>(state.handles.Add(Kind::Other, std::move(icon)));
+    auto handle = static_cast<win::HICON>(state.handles.Add(Kind::Other, std::move(icon), creator));
     if (shared && handle) state.sharedIcons[{id, size, cursor, false}] = handle;
     return handle;
 }
@@ -125,7 +125,8 @@ win::HCURSOR SystemCursorHandle(int id) {
     auto icon = SystemCursorPicture(id);
     if (!icon) return nullptr;
     icon->stock = true;
-    auto handle = static_cast<win::HCURSOR>(state.handles.Add(Kind::Other, std::move(icon)));
+    auto handle =
+        static_cast<win::HCURSOR>(state.handles.Add(Kind::Other, std::move(icon), "system cursor"));
     if (handle) state.sharedIcons[key] = handle;
     return handle;
 }
@@ -156,7 +157,7 @@ namespace win {
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
     if (!instance) return nullptr;
-    return desktop::detail::Load(name, desktop::detail::kIconSize, false, true);
+    return desktop::detail::Load(name, desktop::detail::kIconSize, false, true, __func__);
 }
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
@@ -164,7 +165,7 @@ HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
     if (!instance)
         return desktop::detail::SystemCursorHandle(
             static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
-    return desktop::detail::Load(name, desktop::detail::kIconSize, true, true);
+    return desktop::detail::Load(name, desktop::detail::kIconSize, true, true, __func__);
 }
 
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
@@ -177,7 +178,8 @@ HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int hei
         icon = desktop::detail::SystemCursorHandle(
             static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
     else
-        icon = desktop::detail::Load(name, width, type == IMAGE_CURSOR, (flags & LR_SHARED) != 0);
+        icon = desktop::detail::Load(name, width, type == IMAGE_CURSOR, (flags & LR_SHARED) != 0,
+                                     __func__);
     return reinterpret_cast<HANDLE>(icon);
 }
 
@@ -189,7 +191,7 @@ HICON CopyIcon(HICON icon) {
     if (!original) return nullptr;
     auto copy = std::make_unique<Icon>(*original);
     copy->stock = false;
-    return static_cast<HICON>(state.handles.Add(Kind::Other, std::move(copy)));
+    return static_cast<HICON>(state.handles.Add(Kind::Other, std::move(copy), "CopyIcon"));
 }
 
 BOOL DestroyIcon(HICON icon) {

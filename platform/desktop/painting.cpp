@@ -102,7 +102,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
         State& state = S();
         Window* w = FindWindowObject(state, window, false);
         if (!w) return nullptr;
-        dc = NewDc(state, Dc::Type::Client, window, true);
+        dc = NewDc(state, Dc::Type::Client, window, true, __func__);
         if (!dc) return nullptr;
         *paint = PAINTSTRUCT{};
         paint->hdc = dc;

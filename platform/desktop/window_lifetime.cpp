@@ -58,7 +58,8 @@ win::HWND AddWindow(State& state, win::DWORD exStyle, const char* className, con
     window->update = ClientInWindow(*window);
     window->update = Offset(window->update, -window->update.left, -window->update.top);
     window->updateErase = true;
-    auto handle = static_cast<win::HWND>(state.handles.Add(Kind::Window, std::move(window)));
+    auto handle = static_cast<win::HWND>(
+        state.handles.Add(Kind::Window, std::move(window), "CreateWindowExA"));
     if (!handle) return nullptr;
     if (style & win::WS_CHILD) {
         // New children go to the bottom: the first one created is on top, as dialog controls are.

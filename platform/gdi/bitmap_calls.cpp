@@ -7,9 +7,9 @@ namespace desktop::detail {
 
 namespace {
 
-win::HBITMAP AddBitmap(State& state, std::unique_ptr<Bitmap> bitmap) {
+win::HBITMAP AddBitmap(State& state, std::unique_ptr<Bitmap> bitmap, const char* creator) {
     if (!bitmap) return nullptr;
-    return static_cast<win::HBITMAP>(state.handles.Add(Kind::Bitmap, std::move(bitmap)));
+    return static_cast<win::HBITMAP>(state.handles.Add(Kind::Bitmap, std::move(bitmap), creator));
 }
 
 // A bitmap in the format of the DC's current bitmap: the screen's 32 bits for a window or screen
@@ -36,7 +36,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     State& state = S();
     const Dc* source = FindDc(state, dc);
     if (!source || width < 0 || height < 0) return nullptr;
-    return AddBitmap(state, CompatibleBitmap(state, *source, width, height));
+    return AddBitmap(state, CompatibleBitmap(state, *source, width, height), __func__);
 }
 
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits) {
@@ -50,7 +50,7 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     if (bits && width > 0 && height > 0)
         std::memcpy(bitmap->bits.data(), bits, bitmap->bits.size());
     auto lock = Lock();
-    return AddBitmap(S(), std::move(bitmap));
+    return AddBitmap(S(), std::move(bitmap), __func__);
 }
 
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
@@ -67,7 +67,7 @@ HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits
     auto lock = Lock();
     State& state = S();
     if (dc && !FindDc(state, dc)) return nullptr;
-    HBITMAP handle = AddBitmap(state, std::move(bitmap));
+    HBITMAP handle = AddBitmap(state, std::move(bitmap), __func__);
     if (handle && bits) *bits = data;
     return handle;
 }
@@ -94,7 +94,7 @@ HBITMAP CreateDIBitmap(HDC dc, const BITMAPINFOHEADER* header, DWORD init, const
         layout->palette = PaletteOf(*info);
         CopyDibToBitmap(*layout, static_cast<const BYTE*>(bits), 0, layout->height, *bitmap);
     }
-    return AddBitmap(state, std::move(bitmap));
+    return AddBitmap(state, std::move(bitmap), __func__);
 }
 
 HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
@@ -118,7 +118,7 @@ HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
         for (int x = 0; x < pixels.width; ++x)
             bitmap->Set(x, y, pixels.pixels[static_cast<std::size_t>(y) * pixels.width + x]);
     auto lock = Lock();
-    return AddBitmap(S(), std::move(bitmap));
+    return AddBitmap(S(), std::move(bitmap), __func__);
 }
 
 }  // namespace win

@@ -16,7 +16,7 @@ void LetGo(State& state, void* handle, Kind kind) {
     if (object->deletePending && object->selections <= 0) state.handles.Remove(handle);
 }
 
-win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut) {
+win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut, const char* creator) {
     auto dc = std::make_unique<Dc>();
     dc->type = type;
     dc->window = window;
@@ -27,7 +27,7 @@ win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut) {
     dc->font = static_cast<win::HFONT>(state.stockObjects[win::SYSTEM_FONT]);
     Hold(state, dc->pen, Kind::Pen);
     Hold(state, dc->brush, Kind::Brush);
-    return static_cast<win::HDC>(state.handles.Add(Kind::Dc, std::move(dc)));
+    return static_cast<win::HDC>(state.handles.Add(Kind::Dc, std::move(dc), creator));
 }
 
 void FreeDc(State& state, win::HDC handle) {
@@ -47,14 +47,14 @@ namespace win {
 
 namespace {
 
-HDC WindowDc(HWND window, bool client) {
+HDC WindowDc(HWND window, bool client, const char* creator) {
     using namespace desktop::detail;
     auto lock = Lock();
     State& state = S();
     if (!window || window == state.desktopWindow)
-        return NewDc(state, Dc::Type::Screen, nullptr, true);
+        return NewDc(state, Dc::Type::Screen, nullptr, true, creator);
     if (!state.handles.Find(window, Kind::Window)) return nullptr;
-    return NewDc(state, client ? Dc::Type::Client : Dc::Type::Window, window, true);
+    return NewDc(state, client ? Dc::Type::Client : Dc::Type::Window, window, true, creator);
 }
 
 // Sets one attribute of a DC and returns what it held; failure for a handle that is no DC.
@@ -76,11 +76,11 @@ T ReadAttribute(HDC dc, T desktop::detail::Dc::*attribute, T failure) {
 }  // namespace
 
 HDC GetDC(HWND window) {
-    return WindowDc(window, true);
+    return WindowDc(window, true, __func__);
 }
 
 HDC GetWindowDC(HWND window) {
-    return WindowDc(window, false);
+    return WindowDc(window, false, __func__);
 }
 
 int ReleaseDC(HWND, HDC dc) {
@@ -98,7 +98,7 @@ HDC CreateCompatibleDC(HDC dc) {
     auto lock = Lock();
     State& state = S();
     if (dc && !FindDc(state, dc)) return nullptr;
-    return NewDc(state, Dc::Type::Memory, nullptr, false);
+    return NewDc(state, Dc::Type::Memory, nullptr, false, __func__);
 }
 
 BOOL DeleteDC(HDC dc) {

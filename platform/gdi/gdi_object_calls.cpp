@@ -149,7 +149,7 @@ HPEN CreatePen(int style, int, COLORREF color) {
     pen->style = style;
     pen->color = color & 0xFFFFFF;
     auto lock = Lock();
-    return static_cast<HPEN>(S().handles.Add(Kind::Pen, std::move(pen)));
+    return static_cast<HPEN>(S().handles.Add(Kind::Pen, std::move(pen), "CreatePen"));
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
@@ -157,7 +157,7 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     auto brush = std::make_unique<Brush>();
     brush->color = color & 0xFFFFFF;
     auto lock = Lock();
-    return static_cast<HBRUSH>(S().handles.Add(Kind::Brush, std::move(brush)));
+    return static_cast<HBRUSH>(S().handles.Add(Kind::Brush, std::move(brush), "CreateSolidBrush"));
 }
 
 }  // namespace win

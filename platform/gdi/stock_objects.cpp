@@ -6,7 +6,7 @@ namespace {
 
 void* AddStock(State& state, Kind kind, std::unique_ptr<Object> object) {
     object->stock = true;
-    return state.handles.Add(kind, std::move(object));
+    return state.handles.Add(kind, std::move(object), "GetStockObject");
 }
 
 void* StockBrush(State& state, win::COLORREF color, bool hollow) {

@@ -95,7 +95,8 @@ HFONT CreateFontIndirectA(const LOGFONTA* font) {
     object->logFont = *font;
     object->logFont.lfFaceName[LF_FACESIZE - 1] = '\0';
     auto lock = Lock();
-    return static_cast<HFONT>(S().handles.Add(Kind::Font, std::move(object)));
+    return static_cast<HFONT>(
+        S().handles.Add(Kind::Font, std::move(object), "CreateFontIndirectA"));
 }
 
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,

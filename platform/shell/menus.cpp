@@ -45,7 +45,8 @@ win::HMENU Build(desktop::detail::State& state, const std::vector<MenuTemplateIt
         menu->entries.push_back(std::move(entry));
     }
     void* handle =
-        complete ? state.handles.Add(desktop::detail::Kind::Menu, std::move(menu)) : nullptr;
+        complete ? state.handles.Add(desktop::detail::Kind::Menu, std::move(menu), "LoadMenuA")
+                 : nullptr;
     if (!handle)
         for (win::HMENU popup : popups)
             desktop::detail::DestroyMenuTree(state, popup);

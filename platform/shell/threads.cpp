@@ -62,7 +62,8 @@ std::uintptr_t _beginthreadex(void*, unsigned, _beginthreadex_proc_type start, v
     // Suspended starts are not supported: nothing here could resume them.
     if (std::exchange(state.failNextThreadStart, false) || !start || initFlag != 0) return 0;
     auto run = std::make_shared<ThreadRun>();
-    void* handle = state.handles.Add(Kind::Thread, std::make_unique<ThreadObject>(run));
+    void* handle =
+        state.handles.Add(Kind::Thread, std::make_unique<ThreadObject>(run), "_beginthreadex");
     if (!handle) return 0;
     if (threadId) *threadId = state.nextThreadId++;
     if (state.runThreadsInline) {

@@ -49,6 +49,34 @@ TEST_F(HandleTest, LeaksAreCountedPerKind) {
     EXPECT_NE(win::GetStockObject(win::BLACK_PEN), nullptr);
 }
 
+TEST_F(HandleTest, LiveObjectsAreListedByKindAndTheCallThatMadeThem) {
+    win::HWND window = MakeWindow(win::WS_VISIBLE, 0, 0, 50, 50);
+    win::HDC screen = win::GetDC(nullptr);
+    win::HDC memory = win::CreateCompatibleDC(screen);
+    win::HBITMAP kept[] = {win::CreateCompatibleBitmap(screen, 2, 2),
+                           win::CreateCompatibleBitmap(screen, 3, 3),
+                           win::CreateBitmap(1, 1, 1, 1, nullptr)};
+    win::HPEN pen = win::CreatePen(win::PS_SOLID, 1, 0);
+    const std::vector<desktop::LiveGroup> expected{
+        {"bitmap", "CreateBitmap", 1},   {"bitmap", "CreateCompatibleBitmap", 2},
+        {"dc", "CreateCompatibleDC", 1}, {"dc", "GetDC", 1},
+        {"pen", "CreatePen", 1},         {"window", "CreateWindowExA", 1},
+    };
+    EXPECT_EQ(desktop::LiveByCreator(), expected);
+
+    // What is let go leaves the list; stock objects and the desktop window are never in it.
+    win::DeleteObject(pen);
+    win::DeleteDC(memory);
+    win::ReleaseDC(nullptr, screen);
+    for (win::HBITMAP bitmap : kept)
+        win::DeleteObject(bitmap);
+    win::GetStockObject(win::BLACK_PEN);
+    EXPECT_EQ(desktop::LiveByCreator(),
+              (std::vector<desktop::LiveGroup>{{"window", "CreateWindowExA", 1}}));
+    win::DestroyWindow(window);
+    EXPECT_TRUE(desktop::LiveByCreator().empty());
+}
+
 TEST_F(HandleTest, StaleAndWrongKindHandlesAreRefused) {
     win::HBITMAP bitmap = win::CreateBitmap(4, 4, 1, 32, nullptr);
     ASSERT_NE(bitmap, nullptr);

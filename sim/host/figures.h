@@ -2,14 +2,36 @@
 // in use and the threads running.
 #pragma once
 
+#include <vector>
+
 #include "desktop/desktop.h"
 
 struct Figures {
-    desktop::LiveCounts handles;
+    int game = 0;  // the games ended when the figures were taken
+    int handles = 0;
+    // Of the handles, the hint pictures: the companion keeps the face of each button from the
+    // first time it sees it (at most one per flag position), so they are made on first need,
+    // as late as a button first shows, and never let go during the run.
+    int hintPictures = 0;
     long residentKiB = 0;
 };
 
-Figures CurrentFigures();
-int HandleTotal(const desktop::LiveCounts& counts);
+Figures CurrentFigures(int game);
 // The process's threads, this one included.
 int RunningThreads();
+
+// The figures after each game of a long run, and what the handles are made of after the first
+// and after the first game whose handles grew or shrank by anything but hint pictures.
+class FigureLog {
+  public:
+    void Add(const Figures& figures);
+    // Prints the figures; flat when every game ended with the first game's handles, hint
+    // pictures aside, and the memory in use grew by less than an allowance. Flat when empty.
+    bool Flat() const;
+
+  private:
+    std::vector<Figures> m_figures;
+    std::vector<desktop::LiveGroup> m_firstHandles;
+    std::vector<desktop::LiveGroup> m_changedHandles;
+    int m_changedGame = 0;
+};

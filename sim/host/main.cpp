@@ -33,30 +33,6 @@ bool Agree(const char* name, const std::string& dialog, int game) {
     return dialog == expected;
 }
 
-// Flat: the games of the second half end with the last game's handles, so nothing grows per
-// game; over all the games watched the handles grow by at most a few made once and kept (a
-// picture first met late), and the memory in use by less than the allowance.
-bool FiguresFlat(const std::vector<Figures>& figures) {
-    constexpr int kHandlesMadeOnce = 2;
-    constexpr long kMemoryAllowanceKiB = 4 * 1024;
-    if (figures.empty()) {
-        std::printf("  no game without screenshots to measure handles and memory on\n");
-        return true;
-    }
-    const Figures& first = figures.front();
-    const Figures& last = figures.back();
-    bool flat = HandleTotal(last.handles) - HandleTotal(first.handles) <= kHandlesMadeOnce &&
-                last.residentKiB - first.residentKiB < kMemoryAllowanceKiB;
-    for (size_t i = figures.size() / 2; i < figures.size(); ++i)
-        flat &= figures[i].handles == last.handles;
-    std::printf("  handles after the first game measured: %d, at half: %d, after the last: %d\n",
-                HandleTotal(first.handles), HandleTotal(figures[figures.size() / 2].handles),
-                HandleTotal(last.handles));
-    std::printf("  memory after the first game measured: %.1f MiB, after the last: %.1f MiB\n",
-                first.residentKiB / 1024.0, last.residentKiB / 1024.0);
-    return flat;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +69,7 @@ int main(int argc, char** argv) {
     good &= Agree("Games", report.dialogTallies[0], report.gameTally.games);
     good &= Agree("HiScore", report.dialogTallies[1], report.gameTally.hiScore);
     good &= Agree("Tokens", report.dialogTallies[2], report.gameTally.tokens);
-    good &= FiguresFlat(report.figuresAtGameEnd);
+    good &= report.figuresAtGameEnd.Flat();
     std::printf("  threads before the companion: %d, after it: %d\n", threadsBefore, threadsAfter);
     good &= threadsAfter == threadsBefore;
     good &= screenshots.WriteSheet("contact-sheet");

@@ -110,11 +110,11 @@ void Person::WatchGame(CSkinDialog& dialog) {
     // The desktop records every synthesised input for tests; a long run measures the program,
     // not that record.
     desktop::ClearInputLog();
-    const Figures figures = CurrentFigures();
-    if (m_watch.Tally().games > kPhotographedGames) m_report.figuresAtGameEnd.push_back(figures);
+    const Figures figures = CurrentFigures(m_watch.Tally().games);
+    if (m_watch.Tally().games > kPhotographedGames) m_report.figuresAtGameEnd.Add(figures);
     std::printf("%s  game %d: score %d, tokens %d  (handles %d, memory %.1f MiB)\n",
                 Clock(Elapsed()).c_str(), m_watch.Tally().games, m_watch.LastScore(),
-                m_watch.LastTokens(), HandleTotal(figures.handles), figures.residentKiB / 1024.0);
+                m_watch.LastTokens(), figures.handles, figures.residentKiB / 1024.0);
     // The second game is watched collapsed, the ones after it expanded again.
     if (m_watch.Tally().games == 1 || (m_watch.Tally().games == 2 && Collapsed(dialog))) {
         ClickButton(dialog, kCollapseButton);

@@ -22,7 +22,7 @@ struct RunReport {
     bool refreshed = false;
     std::array<std::string, 3> dialogTallies;  // "Games: ...", "HiScore: ...", "Tokens: ..."
     GameTally gameTally;
-    std::vector<Figures> figuresAtGameEnd;  // from the first game without screenshots on
+    FigureLog figuresAtGameEnd;  // from the first game without screenshots on
     bool closedInTime = false;
     int collapsedScreenshots = 0;
 };

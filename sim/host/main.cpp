@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
     std::printf("  threads before the companion: %d, after it: %d\n", threadsBefore, threadsAfter);
     good &= threadsAfter == threadsBefore;
     good &= screenshots.WriteSheet("contact-sheet");
-    if (report.collapsedScreenshots == 0) {
-        std::printf("no collapsed screenshots: the dialog kept its height after Collapse\n");
-    }
+    for (const std::string& screen : report.notPhotographed)
+        std::printf("not photographed: %s\n", screen.c_str());
     if (!report.refreshed) std::printf("the knowledge files were not refreshed\n");
     std::printf("%s\n", good ? "run passed" : "run FAILED");
     return good ? 0 : 1;

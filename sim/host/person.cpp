@@ -6,6 +6,7 @@
 #include "app/main_dialog_steps.h"
 #include "app/skin_dialog.h"
 #include "desktop/desktop.h"
+#include "screen/screen_state.h"
 #include "sim/host/knowledge_files.h"
 #include "solver/question_file.h"
 #include "support/user_input.h"
@@ -13,15 +14,14 @@
 
 namespace {
 
-// Long enough on one screen, while the companion plays it, for its hints to show.
-constexpr win::DWORD kSettleMs = 1000;
 // How long the person waits for the refresh before playing with the files there are.
 constexpr win::DWORD kRefreshWaitMs = 60'000;
 // How long past the span a game may take to be counted before the person closes anyway.
 constexpr win::DWORD kOverrunMs = 10 * 60'000;
 constexpr int kGap = 8;
-// The games with screenshots: the first expanded, the second collapsed. The pictures kept for the
-// contact sheet are memory the later games must not be blamed for.
+// Screenshots are taken while at most this many games have ended: expanded during the first and
+// the third game, collapsed during the second, so that each face meets every kind of screen. The
+// pictures kept for the contact sheet are memory the later games must not be blamed for.
 constexpr int kPhotographedGames = 2;
 
 std::string Clock(win::DWORD ms) {
@@ -45,7 +45,7 @@ Person::Person(sim::Browser& browser, std::filesystem::path programFolder, win::
     : m_browser(browser),
       m_programFolder(std::move(programFolder)),
       m_spanMs(spanMs),
-      m_screenshots(screenshots),
+      m_photographer(screenshots),
       m_started(win::GetTickCount()) {}
 
 win::DWORD Person::Elapsed() const {
@@ -64,8 +64,9 @@ void Person::Tick() {
         std::printf("%s  AutoPlay switched on\n", Clock(Elapsed()).c_str());
     }
     if (!m_autoPlay) return;
-    WatchGame(*dialog);
+    // The photographs of a game are all taken before its end is measured.
     Photograph(*dialog);
+    WatchGame(*dialog);
     if (Elapsed() >= m_spanMs && (!m_watch.OnEndScreen() || Elapsed() >= m_spanMs + kOverrunMs)) {
         Close(*dialog);
     }
@@ -128,38 +129,32 @@ bool Person::Collapsed(CSkinDialog& dialog) const {
 }
 
 void Person::Photograph(CSkinDialog& dialog) {
-    if (m_watch.Tally().games > kPhotographedGames) return;
+    if (m_watch.Tally().games > kPhotographedGames) {
+        m_photographer.Finish();
+        return;
+    }
     const sim::Game& game = m_browser.GetGame();
-    if (game.SceneIndex() != m_scene || game.Round() != m_round) {
-        m_scene = game.SceneIndex();
-        m_round = game.Round();
-        m_sceneSince = Elapsed();
-        return;
-    }
-    const bool collapsed = Collapsed(dialog);
-    std::set<int>& done = m_photographed[collapsed];
-    const int state = game.State();
-    if (Elapsed() - m_sceneSince < kSettleMs || done.count(state) ||
-        std::string(dialog.Text(kActivitySlot)) != "Playing...") {
-        return;
-    }
-    done.insert(state);
     const win::RECT browser = WindowRect(m_browser.Window());
     const win::RECT companion = WindowRect(dialog.GetSafeHwnd());
-    const win::RECT both{
-        std::min(browser.left, companion.left), std::min(browser.top, companion.top),
-        std::max(browser.right, companion.right), std::max(browser.bottom, companion.bottom)};
-    const char* face = collapsed ? "collapsed" : "expanded";
-    char name[48];
-    std::snprintf(name, sizeof name, "%s-state-%02d", face, state);
-    m_screenshots.Take(name, std::to_string(state) + "  " + sim::ScreenName(state) + ", " + face,
-                       both);
+    m_photographer.Look({
+        .scene = game.SceneIndex(),
+        .round = game.Round(),
+        .state = game.State(),
+        .collapsed = Collapsed(dialog),
+        .playing = std::string(dialog.Text(kActivitySlot)) == "Playing...",
+        .read = g_screenState == game.State(),
+        .area = {std::min(browser.left, companion.left), std::min(browser.top, companion.top),
+                 std::max(browser.right, companion.right),
+                 std::max(browser.bottom, companion.bottom)},
+        .tick = Elapsed(),
+    });
 }
 
 void Person::Close(CSkinDialog& dialog) {
     m_closed = true;
     m_report.closedInTime = !m_watch.OnEndScreen();
-    m_report.collapsedScreenshots = static_cast<int>(m_photographed[true].size());
+    m_photographer.Finish();
+    m_report.notPhotographed = m_photographer.Missing();
     m_report.gameTally = m_watch.Tally();
     m_report.dialogTallies = {std::string(dialog.Text(kGamesSlot)),
                               std::string(dialog.Text(kHiScoreSlot)),

@@ -1,20 +1,19 @@
 // The person at the simulated desktop during a run, acting from a timer of the dialog's thread:
 // moves the companion beside the browser, switches AutoPlay on with a click once the companion
-// monitors the game and its knowledge files are refreshed, takes screenshots during the first game
-// expanded and the second collapsed, and closes the companion when
+// monitors the game and its knowledge files are refreshed, photographs every kind of screen with
+// the dialog expanded and collapsed during the first three games, and closes the companion when
 // the span is over and no game is half counted.
 #pragma once
 
 #include <array>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "sim/browser.h"
 #include "sim/host/figures.h"
 #include "sim/host/game_tally.h"
-#include "sim/host/screenshots.h"
+#include "sim/host/photographer.h"
 
 class CSkinDialog;
 
@@ -24,7 +23,7 @@ struct RunReport {
     GameTally gameTally;
     FigureLog figuresAtGameEnd;  // from the first game without screenshots on
     bool closedInTime = false;
-    int collapsedScreenshots = 0;
+    std::vector<std::string> notPhotographed;  // as "collapsed 4 QUESTION"
 };
 
 class Person {
@@ -51,16 +50,12 @@ class Person {
     sim::Browser& m_browser;
     std::filesystem::path m_programFolder;
     win::DWORD m_spanMs;
-    Screenshots& m_screenshots;
+    Photographer m_photographer;
     win::DWORD m_started;
     bool m_arranged = false;
     bool m_autoPlay = false;
     int m_expandedHeight = 0;
     bool m_closed = false;
-    win::DWORD m_sceneSince = 0;
-    int m_scene = -1;
-    int m_round = -1;
-    std::set<int> m_photographed[2];  // states, expanded and collapsed
     GameWatch m_watch;
     RunReport m_report;
 };

@@ -18,19 +18,20 @@ bool Save(const std::filesystem::path& file, const sim::Image& image) {
     return true;
 }
 
-sim::Image Screen() {
-    const desktop::Settings& settings = desktop::Current();
-    return {settings.width, settings.height, desktop::ScreenPixels()};
-}
-
 }  // namespace
 
-bool Screenshots::Take(const std::string& name, const std::string& caption, const win::RECT& area) {
-    const sim::Image screen = Screen();
+Screenshots::Frame Screenshots::Grab(const win::RECT& area) {
+    const desktop::Settings& settings = desktop::Current();
+    return {{settings.width, settings.height, desktop::ScreenPixels()}, area};
+}
+
+bool Screenshots::Take(const std::string& name, const std::string& caption, const Frame& frame) {
+    const win::RECT& area = frame.area;
     sim::Image part = sim::MakeImage(area.right - area.left, area.bottom - area.top, 0);
-    sim::CopyRegion(part, 0, 0, screen, {area.left, area.top, area.right - 1, area.bottom - 1});
+    sim::CopyRegion(part, 0, 0, frame.screen,
+                    {area.left, area.top, area.right - 1, area.bottom - 1});
     m_cells.push_back({caption, std::move(part)});
-    return Save(m_folder / (name + ".png"), screen);
+    return Save(m_folder / (name + ".png"), frame.screen);
 }
 
 bool Screenshots::WriteSheet(const std::string& name) const {

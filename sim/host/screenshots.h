@@ -11,10 +11,18 @@
 
 class Screenshots {
   public:
+    // The whole screen as it is now, and the part of it for the sheet.
+    struct Frame {
+        sim::Image screen;
+        win::RECT area{};
+    };
+    static Frame Grab(const win::RECT& area);
+
     explicit Screenshots(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
-    // Writes <name>.png and keeps `area` of it, captioned, for the sheet. Prints the path.
-    bool Take(const std::string& name, const std::string& caption, const win::RECT& area);
+    // Writes <name>.png and keeps the frame's area of it, captioned, for the sheet. Prints the
+    // path.
+    bool Take(const std::string& name, const std::string& caption, const Frame& frame);
     bool WriteSheet(const std::string& name) const;
 
   private:

@@ -5,6 +5,7 @@
 #include "desktop/state.h"
 #include "desktop/window_frame.h"
 #include "desktop/window_tree.h"
+#include "desktop/z_order.h"
 #include "gdi/gdi_objects.h"
 
 namespace desktop::detail {
@@ -22,8 +23,10 @@ void PlaceInZOrder(State& state, win::HWND handle, win::HWND insertAfter) {
         if (window->Child()) return;
         if (insertAfter == win::HWND_TOPMOST)
             window->exStyle |= win::WS_EX_TOPMOST;
+        else if (window->Topmost())
+            LeaveTopmostBand(state, handle);
         else
-            window->exStyle &= ~win::WS_EX_TOPMOST;
+            return;  // no effect on a window that is not topmost
         BringToTop(state, handle);
         return;
     }
@@ -32,9 +35,10 @@ void PlaceInZOrder(State& state, win::HWND handle, win::HWND insertAfter) {
         return;
     }
     if (insertAfter == win::HWND_BOTTOM) {
-        window->exStyle &= ~win::WS_EX_TOPMOST;
+        if (!window->Child()) LeaveTopmostBand(state, handle);
         RemoveFromSiblings(state, handle);
         SiblingsOf(state, *window).push_back(handle);
+        if (!window->Child()) KeepOwnedAboveOwners(state);
         return;
     }
     const Window* anchor = FindWindowObject(state, insertAfter, false);
@@ -47,11 +51,18 @@ void PlaceInZOrder(State& state, win::HWND handle, win::HWND insertAfter) {
         BringToTop(state, handle);
         return;
     }
-    if (!window->Child() && !anchor->Topmost()) window->exStyle &= ~win::WS_EX_TOPMOST;
+    if (!window->Child() && !anchor->Topmost()) LeaveTopmostBand(state, handle);
     RemoveFromSiblings(state, handle);
     auto& siblings = SiblingsOf(state, *window);
     auto at = std::find(siblings.begin(), siblings.end(), insertAfter);
     siblings.insert(at == siblings.end() ? at : at + 1, handle);
+    if (!window->Child()) KeepOwnedAboveOwners(state);
+}
+
+// A place that is neither the top nor a band names where the window goes below others.
+bool PlacesBelow(win::HWND insertAfter) {
+    return insertAfter != win::HWND_TOP && insertAfter != win::HWND_TOPMOST &&
+           insertAfter != win::HWND_NOTOPMOST;
 }
 
 }  // namespace
@@ -144,11 +155,23 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width, int he
             notices.push_back(
                 {window, WM_MOVE, 0, MAKELPARAM(next.left + client.left, next.top + client.top)});
         }
-        if (!(flags & SWP_NOZORDER)) PlaceInZOrder(state, window, insertAfter);
         if (flags & SWP_SHOWWINDOW) w->style |= WS_VISIBLE;
         if (flags & SWP_HIDEWINDOW) {
             w->style &= ~WS_VISIBLE;
             ActivateNextIfForeground(state, window, notices);
+        }
+        // Unless told not to, the call activates a shown top-level window, which brings it to
+        // the top of its band; a place below other windows then holds only for a window that
+        // was not active before.
+        const bool activate = !(flags & SWP_NOACTIVATE) && !w->Child() && IsShown(state, *w);
+        const bool wasActive = state.foreground == window;
+        const bool reorder = !(flags & SWP_NOZORDER);
+        if (reorder && !(activate && PlacesBelow(insertAfter)))
+            PlaceInZOrder(state, window, insertAfter);
+        if (activate) {
+            Activate(state, window, notices);
+            if (reorder && PlacesBelow(insertAfter) && !wasActive)
+                PlaceInZOrder(state, window, insertAfter);
         }
         Changed().notify_all();
     }

@@ -4,6 +4,7 @@
 
 #include "desktop/rect_math.h"
 #include "desktop/window_frame.h"
+#include "desktop/z_order.h"
 
 namespace desktop::detail {
 
@@ -119,6 +120,7 @@ void BringToTop(State& state, win::HWND handle) {
         });
     }
     siblings.insert(at, handle);
+    if (!window->Child()) KeepOwnedAboveOwners(state);
 }
 
 }  // namespace desktop::detail

@@ -33,11 +33,105 @@ TEST_F(WindowTest, EnumerationFollowsTheZOrderWithTheTopmostBandFirst) {
     win::SetForegroundWindow(first);
     EXPECT_EQ(win::GetForegroundWindow(), first);
     EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{topmost, first, last, hidden}));
-    win::SetWindowPos(first, win::HWND_BOTTOM, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
+    win::SetWindowPos(first, win::HWND_BOTTOM, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
     win::SetWindowPos(hidden, win::HWND_TOPMOST, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
     EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{hidden, topmost, last, first}));
     win::SetWindowPos(hidden, win::HWND_NOTOPMOST, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
     EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{topmost, hidden, last, first}));
+}
+
+// Without SWP_NOACTIVATE the call activates a shown window and brings it to the top of its band;
+// a place below other windows holds only for a window that was not active, and HWND_NOTOPMOST
+// leaves a window that is not topmost where it is.
+TEST_F(WindowTest, SetWindowPosActivatesUnlessToldNotToAndKeepsTheBands) {
+    constexpr win::UINT kKeep = win::SWP_NOMOVE | win::SWP_NOSIZE;
+    constexpr win::UINT kQuiet = kKeep | win::SWP_NOACTIVATE;
+    struct Case {
+        const char* what;
+        int moved;  // 0 to 3: a, b, c, or the topmost d; c starts active
+        win::HWND insertAfter;
+        win::UINT flags;
+        const char* order;  // top first, '*' marking the topmost band's end
+        int active;
+    };
+    const win::HWND kAfterB = reinterpret_cast<win::HWND>(2);  // stands for b's handle
+    const Case cases[] = {
+        {"top, quietly", 0, win::HWND_TOP, kQuiet, "d*acb", 2},
+        {"top, activating", 0, win::HWND_TOP, kKeep, "d*acb", 0},
+        {"no z-order, activating", 0, nullptr, kKeep | win::SWP_NOZORDER, "d*acb", 0},
+        {"no z-order, quietly", 0, nullptr, kQuiet | win::SWP_NOZORDER, "d*cba", 2},
+        {"bottom, quietly", 2, win::HWND_BOTTOM, kQuiet, "d*bac", 2},
+        {"bottom of the active window, activating", 2, win::HWND_BOTTOM, kKeep, "d*cba", 2},
+        {"bottom of another window, activating", 1, win::HWND_BOTTOM, kKeep, "d*cab", 1},
+        {"after b, quietly", 2, kAfterB, kQuiet, "d*bca", 2},
+        {"after b of another window, activating", 0, kAfterB, kKeep, "d*cba", 0},
+        {"not topmost, quietly", 0, win::HWND_NOTOPMOST, kQuiet, "d*cba", 2},
+        {"not topmost, activating", 0, win::HWND_NOTOPMOST, kKeep, "d*acb", 0},
+        {"topmost, quietly", 0, win::HWND_TOPMOST, kQuiet, "ad*cb", 2},
+        {"topmost leaves the band, quietly", 3, win::HWND_NOTOPMOST, kQuiet, "*dcba", 2},
+        {"topmost leaves the band, activating", 3, win::HWND_NOTOPMOST, kKeep, "*dcba", 3},
+        {"topmost to the bottom", 3, win::HWND_BOTTOM, kQuiet, "*cbad", 2},
+    };
+    for (const Case& c : cases) {
+        desktop::Reset();
+        win::HWND windows[4];
+        for (int i = 0; i < 3; ++i)
+            windows[i] = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 10, 10);
+        windows[3] =
+            MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 10, 10, nullptr, win::WS_EX_TOPMOST);
+        win::SetForegroundWindow(windows[2]);
+        win::HWND insertAfter = c.insertAfter == kAfterB ? windows[1] : c.insertAfter;
+        EXPECT_TRUE(win::SetWindowPos(windows[c.moved], insertAfter, 0, 0, 0, 0, c.flags))
+            << c.what;
+        std::string order;
+        for (win::HWND window : Enumerated()) {
+            const int i = static_cast<int>(std::find(windows, windows + 4, window) - windows);
+            const bool topmost = win::GetWindowLongA(window, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST;
+            if (!topmost && order.find('*') == std::string::npos) order += '*';
+            order += static_cast<char>('a' + i);
+        }
+        if (order.find('*') == std::string::npos) order += '*';
+        EXPECT_EQ(order, c.order) << c.what;
+        EXPECT_EQ(win::GetForegroundWindow(), windows[c.active]) << c.what;
+    }
+}
+
+// An owned window lies above its owner and shares its topmost band; leaving the band takes its
+// owners and owned windows along.
+TEST_F(WindowTest, OwnedWindowsStayAboveTheirOwners) {
+    win::HWND owner = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+    win::HWND other = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+    win::SetWindowPos(owner, win::HWND_TOPMOST, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
+    win::HWND owned = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 50, 50, owner);
+    auto topmost = [](win::HWND window) {
+        return (win::GetWindowLongA(window, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
+    };
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{owned, owner, other}));
+    EXPECT_TRUE(topmost(owned));
+    EXPECT_EQ(win::WindowFromPoint({10, 10}), owned);
+
+    win::SetWindowPos(owner, win::HWND_TOP, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{owned, owner, other}));
+    win::SetWindowPos(owner, win::HWND_NOTOPMOST, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    EXPECT_FALSE(topmost(owner));
+    EXPECT_FALSE(topmost(owned));
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{owned, owner, other}));
+    win::SetForegroundWindow(other);
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{other, owned, owner}));
+    win::SetWindowPos(owner, win::HWND_BOTTOM, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{other, owned, owner}));
+    // The owned window made topmost alone leaves its owner where it is; leaving the band again
+    // takes nobody else along that is still in it.
+    win::SetWindowPos(owned, win::HWND_TOPMOST, 0, 0, 0, 0,
+                      win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_NOACTIVATE);
+    EXPECT_TRUE(topmost(owned));
+    EXPECT_FALSE(topmost(owner));
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{owned, other, owner}));
+    win::SetForegroundWindow(owner);
+    EXPECT_EQ(Enumerated(), (std::vector<win::HWND>{owned, owner, other}));
 }
 
 TEST_F(WindowTest, ChildEnumerationVisitsAllDescendantsDepthFirst) {

@@ -24,18 +24,20 @@ bool HasArea(Rect rect) {
     return width >= 1 && height >= 1 && width <= DibImage::kMaxSide && height <= DibImage::kMaxSide;
 }
 
+// Copies the rectangle of `source` over the whole of `bitmap`, through a memory DC compatible
+// with `compatible`.
+bool CopyIntoBitmap(win::HDC source, win::HDC compatible, Rect rect, win::HBITMAP bitmap) {
+    MemoryDC memory(compatible);
+    if (!memory) return false;
+    ObjectSelection selected(memory.get(), bitmap);
+    return selected && win::BitBlt(memory.get(), 0, 0, RectWidth(rect), RectHeight(rect), source,
+                                   rect.left, rect.top, win::SRCCOPY);
+}
+
 // Copies the rectangle of `source` into a new bitmap compatible with `compatible`.
 win::HBITMAP CopyFromDC(win::HDC source, win::HDC compatible, Rect rect) {
     BitmapHandle bitmap(win::CreateCompatibleBitmap(compatible, RectWidth(rect), RectHeight(rect)));
-    MemoryDC memory(compatible);
-    if (!bitmap || !memory) return nullptr;
-    {
-        ObjectSelection selected(memory.get(), bitmap.get());
-        if (!selected || !win::BitBlt(memory.get(), 0, 0, RectWidth(rect), RectHeight(rect), source,
-                                      rect.left, rect.top, win::SRCCOPY)) {
-            return nullptr;
-        }
-    }
+    if (!bitmap || !CopyIntoBitmap(source, compatible, rect, bitmap.get())) return nullptr;
     return bitmap.release();
 }
 
@@ -135,6 +137,19 @@ bool CaptureWindowRect(win::HWND window, Rect rect, win::HBITMAP& out, bool outl
     out = CopyFromDC(windowDC.get(), windowDC.get(), rect);
     if (outline) DrawOutline(windowDC.get(), rect, g_searchPen);
     return out != nullptr;
+}
+
+bool CaptureWindowRectInto(win::HWND window, Rect rect, win::HBITMAP bitmap) {
+    if (!bitmap || !HasArea(rect)) return false;
+    ReleasedDC windowDC = ReleasedDC::OfWindow(window);
+    win::BITMAP info{};
+    if (!windowDC || win::GetObjectA(bitmap, sizeof(info), &info) == 0) return false;
+    // Only a bitmap that a capture of this rectangle would make holds the same pixels afterwards.
+    if (info.bmWidth != RectWidth(rect) || info.bmHeight != RectHeight(rect) ||
+        info.bmBitsPixel != win::GetDeviceCaps(windowDC.get(), win::BITSPIXEL)) {
+        return false;
+    }
+    return CopyIntoBitmap(windowDC.get(), windowDC.get(), rect, bitmap);
 }
 
 bool CopyBitmapRect(win::HBITMAP source, Rect rect, win::HBITMAP& out) {

@@ -48,6 +48,10 @@ void OutlineInBitmap(win::HBITMAP bitmap, int left, int top, int right, int bott
 // (the screen for the desktop window). The outline, when asked for, is drawn after the copy.
 // False, and `out` null, when nothing could be captured.
 bool CaptureWindowRect(win::HWND window, Rect rect, win::HBITMAP& out, bool outline);
+// CaptureWindowRect into an existing bitmap, which keeps its handle: every pixel is overwritten.
+// False, leaving the pixels undefined, when the bitmap is not of the rectangle's size and the
+// window's format, cannot be drawn into, or nothing could be captured.
+bool CaptureWindowRectInto(win::HWND window, Rect rect, win::HBITMAP bitmap);
 // A new bitmap of the rectangle's size holding the source's pixels; pixels outside the source
 // read black. False, and `out` null, without a source or for an empty rectangle.
 bool CopyBitmapRect(win::HBITMAP source, Rect rect, win::HBITMAP& out);

@@ -1,5 +1,7 @@
 #include "desktop/compositor.h"
 
+#include <cstring>
+
 #include "desktop/rect_math.h"
 #include "desktop/window_tree.h"
 
@@ -61,10 +63,12 @@ std::vector<win::RECT> Uncovered(const win::RECT& rect, const std::vector<win::R
 }
 
 // Calls paint(window, part) for the part of every window that shows in the area, front to back:
-// each window only where no window in front of it covers, so every pixel is painted once.
+// each window only where no window in front of it covers, so every pixel is painted once. Gives
+// the parts of the area that no window painted.
 template <typename PaintPart>
-void ForEachShownPart(const State& state, const win::RECT& area, PaintPart paint) {
-    if (IsEmpty(area)) return;
+std::vector<win::RECT> ForEachShownPart(const State& state, const win::RECT& area,
+                                        PaintPart paint) {
+    if (IsEmpty(area)) return {};
     const std::vector<const Window*> order = PaintingOrder(state);
     std::vector<win::RECT> covered;
     for (auto window = order.rbegin(); window != order.rend(); ++window) {
@@ -72,9 +76,10 @@ void ForEachShownPart(const State& state, const win::RECT& area, PaintPart paint
         if (IsEmpty(painted)) continue;
         for (const win::RECT& part : Uncovered(painted, covered))
             paint(**window, part);
-        if (Contains(painted, area)) return;
+        if (Contains(painted, area)) return {};
         covered.push_back(painted);
     }
+    return Uncovered(area, covered);
 }
 
 }  // namespace
@@ -93,7 +98,7 @@ void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out,
 
 void ComposeIntoBitmap(const State& state, const win::RECT& area, Bitmap& target, int x, int y) {
     std::vector<win::COLORREF> run;
-    ForEachShownPart(state, area, [&](const Window& window, const win::RECT& part) {
+    const auto copyPart = [&](const Window& window, const win::RECT& part) {
         const win::RECT outer = OuterOnScreen(state, window);
         const Bitmap& surface = window.surface;
         const int targetX = x + part.left - area.left;
@@ -112,7 +117,14 @@ void ComposeIntoBitmap(const State& state, const win::RECT& area, Bitmap& target
             surface.GetRun(part.left - outer.left, row - outer.top, Width(part), run.data());
             target.SetRun(targetX, targetY, Width(part), run.data());
         }
-    });
+    };
+    const auto bytes = static_cast<std::size_t>(target.bitsPerPixel / 8);
+    for (const win::RECT& part : ForEachShownPart(state, area, copyPart)) {
+        for (int row = part.top; row < part.bottom; ++row) {
+            std::memset(target.Row(y + row - area.top) + (x + part.left - area.left) * bytes, 0,
+                        Width(part) * bytes);
+        }
+    }
 }
 
 std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area) {

@@ -12,8 +12,8 @@ namespace desktop::detail {
 std::vector<win::COLORREF> Compose(const State& state, const win::RECT& area);
 // The same into rows of `stride` pixels that the caller has cleared to black.
 void ComposeInto(const State& state, const win::RECT& area, win::COLORREF* out, std::size_t stride);
-// The same straight into a bitmap, the area's top-left at (x, y), from where the whole area must
-// fit in it; pixels that no window shows keep what they held.
+// The same straight into a true-colour bitmap (24 or 32 bits), the area's top-left at (x, y),
+// from where the whole area must fit in it; pixels that no window shows become black.
 void ComposeIntoBitmap(const State& state, const win::RECT& area, Bitmap& target, int x, int y);
 
 }  // namespace desktop::detail

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -61,6 +64,51 @@ bool CopiedFromScreen(const State& state, const Dc& destDc, const DrawTarget& ta
     return CopyScreenArea(state, srcDc, from, *target.bitmap, area.left, area.top);
 }
 
+bool IsTrueColour(const Bitmap& bitmap) {
+    return bitmap.bitsPerPixel == 24 || bitmap.bitsPerPixel == 32;
+}
+
+// A same-size copy out of a true-colour bitmap into another true-colour one: row by row in the
+// bitmaps' own formats, without going through colours. What lies outside the source reads black,
+// as ReadArea reads it. False when it does not apply.
+bool CopiedFromBitmap(const State& state, const DrawTarget& target, int x, int y, int width,
+                      int height, const Dc& srcDc, int srcX, int srcY, int srcWidth, int srcHeight,
+                      win::DWORD rop) {
+    if (rop != win::SRCCOPY || srcDc.type != Dc::Type::Memory || srcWidth != width ||
+        srcHeight != height) {
+        return false;
+    }
+    const Bitmap* source = FindBitmap(state, srcDc.bitmap);
+    Bitmap& dest = *target.bitmap;
+    if (!source || source == &dest || !IsTrueColour(*source) || !IsTrueColour(dest)) return false;
+    const win::RECT area = Intersect(
+        Offset({x, y, x + width, y + height}, target.originX, target.originY), target.clip);
+    if (IsEmpty(area)) return false;
+    // Destination bitmap coordinates + shift = source coordinates.
+    const std::int64_t shiftX = std::int64_t{srcX} - x - target.originX;
+    const std::int64_t shiftY = std::int64_t{srcY} - y - target.originY;
+    // The destination columns whose source columns lie inside the source.
+    const std::int64_t firstX = std::clamp<std::int64_t>(-shiftX, area.left, area.right);
+    const std::int64_t endX = std::clamp<std::int64_t>(source->width - shiftX, firstX, area.right);
+    const std::size_t destBytes = static_cast<std::size_t>(dest.bitsPerPixel / 8);
+    const std::size_t sourceBytes = static_cast<std::size_t>(source->bitsPerPixel / 8);
+    for (int row = area.top; row < area.bottom; ++row) {
+        win::BYTE* to = dest.Row(row);
+        const std::int64_t from = row + shiftY;
+        if (from < 0 || from >= source->height) {
+            std::memset(to + area.left * destBytes, 0, Width(area) * destBytes);
+            continue;
+        }
+        std::memset(to + area.left * destBytes, 0, (firstX - area.left) * destBytes);
+        if (endX > firstX)
+            CopyTrueColourRun(source->Row(static_cast<int>(from)) + (firstX + shiftX) * sourceBytes,
+                              source->bitsPerPixel, to + firstX * destBytes, dest.bitsPerPixel,
+                              static_cast<int>(endX - firstX));
+        std::memset(to + endX * destBytes, 0, (area.right - endX) * destBytes);
+    }
+    return true;
+}
+
 // The source in the destination's format, averaged down or up to the destination size. A
 // monochrome destination takes the nearer of black and white.
 PixelArea Halftoned(PixelArea source, const Dc& sourceDc, bool destMono, const Dc& destDc,
@@ -96,7 +144,9 @@ win::BOOL Blit(win::HDC dest, int x, int y, int width, int height, win::HDC src,
         srcDc = FindDc(state, src);
         if (!srcDc) return win::FALSE;
         if (CopiedFromScreen(state, *destDc, *target, x, y, width, height, *srcDc, srcX, srcY,
-                             srcWidth, srcHeight, rop)) {
+                             srcWidth, srcHeight, rop) ||
+            CopiedFromBitmap(state, *target, x, y, width, height, *srcDc, srcX, srcY, srcWidth,
+                             srcHeight, rop)) {
             return win::TRUE;
         }
         source = ReadArea(state, *srcDc, {srcX, srcY, srcX + srcWidth, srcY + srcHeight});

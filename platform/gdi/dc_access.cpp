@@ -102,13 +102,16 @@ bool CopyScreenArea(const State& state, const Dc& dc, const win::RECT& area, Bit
                     int y) {
     if (dc.type == Dc::Type::Memory || (target.bitsPerPixel != 24 && target.bitsPerPixel != 32))
         return false;
-    // Black wherever the DC shows nothing.
-    const auto bytes = static_cast<std::size_t>(target.bitsPerPixel / 8);
-    for (int row = 0; row < Height(area); ++row)
-        std::memset(target.Row(y + row) + x * bytes, 0, Width(area) * bytes);
-    auto view = ScreenViewOf(state, dc);
+    const auto view = ScreenViewOf(state, dc);
+    const win::RECT onScreen =
+        view ? Intersect(Offset(area, view->originX, view->originY), view->visible) : win::RECT{};
+    // Black wherever the DC shows nothing; the composite paints the rest.
+    if (!view || !Contains(onScreen, Offset(area, view->originX, view->originY))) {
+        const auto bytes = static_cast<std::size_t>(target.bitsPerPixel / 8);
+        for (int row = 0; row < Height(area); ++row)
+            std::memset(target.Row(y + row) + x * bytes, 0, Width(area) * bytes);
+    }
     if (!view) return true;
-    const win::RECT onScreen = Intersect(Offset(area, view->originX, view->originY), view->visible);
     ComposeIntoBitmap(state, onScreen, target, x + onScreen.left - view->originX - area.left,
                       y + onScreen.top - view->originY - area.top);
     return true;

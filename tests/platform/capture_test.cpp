@@ -537,3 +537,113 @@ TEST_F(CaptureTest, ScreenCopiesIntoEveryFormatMatchTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bitmap of either true-colour format selected into its own memory DC.
+class TrueColourCanvas {
+  public:
+    // 32 bits: a device bitmap; 24 bits: a DIB section, rows stored bottom-up or top-down.
+    TrueColourCanvas(win::HDC like, int width, int height, int bits, bool topDown)
+        : dc_(win::CreateCompatibleDC(like)) {
+        if (bits == 32) {
+            bitmap_ = win::CreateCompatibleBitmap(like, width, height);
+        } else {
+            PackedInfo info{Header(width, topDown ? -height : height, bits), {}};
+            void* pixels = nullptr;
+            bitmap_ = win::CreateDIBSection(like, reinterpret_cast<win::BITMAPINFO*>(&info),
+                                            win::DIB_RGB_COLORS, &pixels, nullptr, 0);
+        }
+        old_ = win::SelectObject(dc_, bitmap_);
+    }
+    TrueColourCanvas(const TrueColourCanvas&) = delete;
+    TrueColourCanvas& operator=(const TrueColourCanvas&) = delete;
+    ~TrueColourCanvas() {
+        win::SelectObject(dc_, old_);
+        win::DeleteObject(bitmap_);
+        win::DeleteDC(dc_);
+    }
+    win::HDC dc() const { return dc_; }
+
+  private:
+    win::HDC dc_;
+    win::HBITMAP bitmap_ = nullptr;
+    win::HGDIOBJ old_ = nullptr;
+};
+
+win::COLORREF SourceColour(int x, int y) {
+    return win::RGB(10 + 20 * x, 100 + 30 * y, 1 + 7 * x + y);
+}
+
+// Copies between true-colour bitmaps of every pair of formats, reaching past each edge of the
+// source and of the target, carry the source's pixels, black where the source has none, and leave
+// the rest of the target as it was.
+TEST_F(CaptureTest, CopiesBetweenTrueColourBitmapsKeepEveryPixel) {
+    ScreenDc screen;
+    struct Format {
+        int bits;
+        bool topDown;
+    };
+    const Format formats[] = {{32, true}, {24, false}, {24, true}};
+    for (const Format from : formats) {
+        for (const Format to : formats) {
+            SCOPED_TRACE(testing::Message()
+                         << from.bits << (from.topDown ? " top-down" : "") << " into " << to.bits
+                         << (to.topDown ? " top-down" : ""));
+            TrueColourCanvas source(screen, 7, 5, from.bits, from.topDown);
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 7; ++x)
+                    win::SetPixel(source.dc(), x, y, SourceColour(x, y));
+            TrueColourCanvas target(screen, 12, 8, to.bits, to.topDown);
+            Fill(target.dc(), {0, 0, 12, 8}, kBlue);
+            // Target (3, -1) onwards from source (-2, 1): source column x - 5, row y + 2.
+            EXPECT_TRUE(win::BitBlt(target.dc(), 3, -1, 20, 6, source.dc(), -2, 1, win::SRCCOPY));
+            for (int y = 0; y < 8; ++y) {
+                for (int x = 0; x < 12; ++x) {
+                    const int sx = x - 5;
+                    const int sy = y + 2;
+                    const bool inSource = sx >= 0 && sx < 7 && sy >= 0 && sy < 5;
+                    const win::COLORREF expected = x < 3 || y >= 5 ? kBlue
+                                                   : inSource      ? SourceColour(sx, sy)
+                                                                   : 0;
+                    EXPECT_EQ(win::GetPixel(target.dc(), x, y), expected) << x << "," << y;
+                }
+            }
+            // Wholly beside the source, left and right: black.
+            for (const int sourceX : {-30, 9}) {
+                EXPECT_TRUE(
+                    win::BitBlt(target.dc(), 0, 0, 12, 8, source.dc(), sourceX, 0, win::SRCCOPY));
+                EXPECT_EQ(win::GetPixel(target.dc(), 0, 0), 0u);
+                EXPECT_EQ(win::GetPixel(target.dc(), 11, 7), 0u);
+            }
+        }
+    }
+}
+
+// A copy into a window's client area lands inside the client area only, at the client origin.
+TEST_F(CaptureTest, CopiesFromABitmapIntoAWindowStayInItsClientArea) {
+    win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW, 100, 100, 60, 50);
+    FillClient(window, kBlue);
+    win::RECT client{};
+    win::GetClientRect(window, &client);
+    win::POINT origin{0, 0};
+    win::ClientToScreen(window, &origin);
+    ScreenDc screen;
+    TrueColourCanvas source(screen, 7, 5, 32, true);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            win::SetPixel(source.dc(), x, y, SourceColour(x, y));
+    const win::HDC dc = win::GetDC(window);
+    EXPECT_TRUE(win::BitBlt(dc, -3, -2, 7, 5, source.dc(), 0, 0, win::SRCCOPY));
+    win::ReleaseDC(window, dc);
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            const win::COLORREF expected = x < 4 && y < 3 ? SourceColour(x + 3, y + 2) : kBlue;
+            EXPECT_EQ(desktop::ScreenPixel(origin.x + x, origin.y + y), expected) << x << "," << y;
+        }
+    }
+    EXPECT_NE(desktop::ScreenPixel(origin.x - 1, origin.y - 1), SourceColour(2, 1))
+        << "nothing lands outside the client area";
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 // One LocateGame tick on an 848 x 600 page in a browser window: a failed search of each of the
 // six areas (the screen's anchor template is not served, so every anchor test runs and fails),
-// and a found tick in the square around the last anchor. Each is reported against one plain
-// copy of the tick's snapshot.
+// and a found tick in the square around the last anchor; and the tick's snapshot of the window
+// alone. Each is reported against one plain copy of the tick's snapshot.
 #include <benchmark/benchmark.h>
 
 #include "bench/copy_ratio.h"
@@ -12,6 +12,7 @@
 #include "tests/support/reader_state.h"
 #include "tests/support/template_override.h"
 #include "toolkit/message_wait.h"
+#include "toolkit/recapture.h"
 
 namespace {
 
@@ -57,8 +58,24 @@ void BM_FoundTickAroundTheAnchor(benchmark::State& state) {
     EndReaderDesktop();
 }
 
+// Every tick after the first takes the snapshot of a window that kept its size.
+void BM_SnapshotOfTheWindow(benchmark::State& state) {
+    StartReaderDesktop();
+    {
+        sim::Browser browser(sim::Game({SceneOfState(kState)}));
+        PumpMessages();
+        win::HBITMAP snapshot = nullptr;
+        RunAgainstCopy(state, SnapshotBytes(browser.Window()), [&] {
+            benchmark::DoNotOptimize(RecaptureWindow(browser.Window(), snapshot));
+        });
+        win::DeleteObject(snapshot);
+    }
+    EndReaderDesktop();
+}
+
 BENCHMARK(BM_FailedTick)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FoundTickAroundTheAnchor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SnapshotOfTheWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -230,8 +230,27 @@ bool CopyTrueColourRun(const win::BYTE* from, int fromBits, win::BYTE* to, int t
         for (; i < pixels; ++i)
             StoreWord(to + 4 * i, LoadWord(from + 4 * i) & 0xFFFFFFu);
     } else if (fromBits == 24) {
-        for (std::size_t i = 0; i < pixels; ++i, from += 3)
-            StoreWord(to + 4 * i, from[0] | (from[1] << 8) | (from[2] << 16));
+        std::size_t i = 0;
+#if defined(__SSE2__)
+        // Four pixels a step: pixel k moves from byte 3k to byte 4k. Sixteen bytes are read for
+        // the twelve used, so the step stops while two more pixels follow.
+        const __m128i pixel0 = _mm_set_epi32(0, 0, 0, 0xFFFFFF);
+        const __m128i pixel1 = _mm_set_epi32(0, 0, 0xFFFFFF, 0);
+        const __m128i pixel2 = _mm_set_epi32(0, 0xFFFFFF, 0, 0);
+        const __m128i pixel3 = _mm_set_epi32(0xFFFFFF, 0, 0, 0);
+        for (; i + 6 <= pixels; i += 4) {
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * i));
+            const __m128i spread = _mm_or_si128(
+                _mm_or_si128(_mm_and_si128(w, pixel0), _mm_and_si128(_mm_slli_si128(w, 1), pixel1)),
+                _mm_or_si128(_mm_and_si128(_mm_slli_si128(w, 2), pixel2),
+                             _mm_and_si128(_mm_slli_si128(w, 3), pixel3)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4 * i), spread);
+        }
+#endif
+        for (; i < pixels; ++i) {
+            const win::BYTE* p = from + 3 * i;
+            StoreWord(to + 4 * i, p[0] | (p[1] << 8) | (p[2] << 16));
+        }
     } else {
         // Four pixels into three words, then one at a time.
         std::size_t i = 0;

@@ -18,7 +18,7 @@ constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
 constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
 constexpr win::COLORREF kMenuBarColor = win::RGB(240, 240, 240);
 constexpr int kTitleHeight = -12;
-// The menu bar's titles are in the dialogs' font, 8 points, each padded by this much on either
+// Menus are in the dialogs' font, 8 points; the bar's titles are padded by this much on either
 // side.
 constexpr std::string_view kMenuBarFace = "MS Sans Serif";
 constexpr int kMenuBarFontHeight = -11;
@@ -46,10 +46,7 @@ void PaintTitle(Window& window, const win::RECT& caption) {
 }
 
 const SizedFont* MenuBarFont() {
-    win::LOGFONTA menuFont;
-    menuFont.lfHeight = kMenuBarFontHeight;
-    std::copy(kMenuBarFace.begin(), kMenuBarFace.end(), menuFont.lfFaceName);
-    return SizedFontFor(menuFont);
+    return SizedFontFor(MenuFont());
 }
 
 // The titles of the bar's entries, cut where the bar ends.
@@ -80,6 +77,13 @@ FrameInsets InsetsFor(win::DWORD style, bool menuBar) {
     if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += win::kCaptionHeight;
     if (menuBar && !(style & win::WS_CHILD)) insets.top += win::kMenuBarHeight;
     return insets;
+}
+
+win::LOGFONTA MenuFont() {
+    win::LOGFONTA menuFont;
+    menuFont.lfHeight = kMenuBarFontHeight;
+    std::copy(kMenuBarFace.begin(), kMenuBarFace.end(), menuFont.lfFaceName);
+    return menuFont;
 }
 
 win::RECT MenuBarInWindow(const Window& window) {

@@ -16,6 +16,8 @@ struct FrameInsets {
 };
 
 FrameInsets InsetsFor(win::DWORD style, bool menuBar = false);
+// The menus' font: the titles of a bar and the items of a popup.
+win::LOGFONTA MenuFont();
 // The menu bar's strip in the window's own coordinates; empty without a bar.
 win::RECT MenuBarInWindow(const Window& window);
 // A title on the menu bar: the entry of the bar's menu it shows, and where, in the window's own

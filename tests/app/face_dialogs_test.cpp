@@ -49,6 +49,11 @@ class FaceDialogs : public testing::Test {
     static win::HWND Item(const ui::CWnd& dialog, int id) {
         return probe::Control(dialog.m_hWnd, id);
     }
+    // The height of a row of the play-time list.
+    static int ItemHeight(const ui::CWnd& options) {
+        return static_cast<int>(
+            win::SendMessageA(Item(options, 1041), win::CB_GETITEMHEIGHT, 0, 0));
+    }
     std::string PngPath(const char* name) const {
         const char* directory = std::getenv("QUORLE_FACE_PNG_DIR");
         return directory ? std::string(directory) + "/" + name : dir_.File(name);
@@ -115,8 +120,16 @@ TEST_F(FaceDialogs, NeverStopAndAlwaysPlayAgainInterlockUnderTheUsersClicks) {
         const win::HWND list = win::FindWindowA("ComboLBox", nullptr);
         ASSERT_NE(list, nullptr);
         const win::RECT r = probe::ScreenRect(list);
-        const int itemHeight = (r.bottom - r.top - 2) / 7;
-        user::Click((r.left + r.right) / 2, r.top + 1 + 2 * itemHeight + itemHeight / 2);
+        // The list shows a part of its seven items, scrolled to "Never Stop"; the scroll bar's
+        // up arrow brings the first ones into view.
+        EXPECT_LT(r.bottom - r.top - 2, 7 * ItemHeight(options));
+        for (int i = 0; i < 7; ++i)
+            user::Click(r.right - 9, r.top + 9);
+    });
+    script.Then([&] {
+        const win::RECT r = probe::ScreenRect(win::FindWindowA("ComboLBox", nullptr));
+        const int itemHeight = ItemHeight(options);
+        user::Click((r.left + r.right) / 2 - 10, r.top + 1 + 2 * itemHeight + itemHeight / 2);
     });
     script.Then([&] {
         EXPECT_EQ(probe::Selection(Item(options, 1041)), 2);

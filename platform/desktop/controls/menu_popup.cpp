@@ -1,10 +1,12 @@
 #include "desktop/menu_popup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "desktop/controls/control_kit.h"
 #include "desktop/menu.h"
 #include "desktop/rect_math.h"
+#include "desktop/window_frame.h"
 
 namespace desktop::detail {
 
@@ -14,6 +16,7 @@ using namespace menu_look;
 
 constexpr int kTextIndent = 24;  // where a check mark would stand
 
+// Its font, made with the popup, is its own.
 struct MenuPopupState : ControlState {
     win::HMENU menu = nullptr;
     bool rightButtonChooses = false;
@@ -133,6 +136,8 @@ win::HWND OpenMenuPopup(win::HMENU menu, win::HWND owner, const win::RECT& place
     auto state = popup ? StateOf<MenuPopupState>(popup) : nullptr;
     if (!state) return nullptr;
     state->menu = menu;
+    const win::LOGFONTA font = MenuFont();
+    state->font = win::CreateFontIndirectA(&font);
     state->rightButtonChooses = (flags & win::TPM_RIGHTBUTTON) != 0;
     win::SetWindowPos(
         popup, win::HWND_TOPMOST, 0, 0, 0, 0,
@@ -201,6 +206,9 @@ win::LRESULT MenuPopupProc(win::HWND popup, win::UINT message, win::WPARAM wPara
         }
         case win::WM_CAPTURECHANGED:
             Close(popup, *state, 0);
+            return 0;
+        case win::WM_NCDESTROY:
+            if (state->font) win::DeleteObject(std::exchange(state->font, nullptr));
             return 0;
         default:
             return win::DefWindowProcA(popup, message, wParam, lParam);

@@ -7,20 +7,11 @@
 #include <string>
 
 #include "desktop/desktop.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 namespace {
 
-class DataUpdateTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-    }
-    void TearDown() override { desktop::SetModulePath(""); }
-
-    TempDir dir_;
-};
+using DataUpdateTest = ProgramFolderTest;
 
 TEST_F(DataUpdateTest, TheFilesLieBesideTheProgram) {
     const std::optional<RefreshJob> job = DataFileUpdateJob();

@@ -15,18 +15,17 @@
 #include "desktop/shell_script.h"
 #include "resources/bitmap_registry.h"
 #include "screen/program_state.h"
+#include "support/program_folder.h"
 #include "support/screen_png.h"
-#include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
 
 namespace {
 
-class FaceDialogs : public testing::Test {
+class FaceDialogs : public ProgramFolderTest {
   protected:
     void SetUp() override {
-        desktop::Reset();
+        ProgramFolderTest::SetUp();
         resources::Install();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
         ApplyOptions(DefaultOptions());
         g_settingsChanged = false;
         // As the main dialog loads them at start-up.
@@ -37,7 +36,7 @@ class FaceDialogs : public testing::Test {
         win::DestroyIcon(g_browseIcon);
         win::DestroyIcon(g_playSoundIcon);
         g_browseIcon = g_playSoundIcon = nullptr;
-        desktop::SetModulePath("");
+        ProgramFolderTest::TearDown();
         ApplyOptions(DefaultOptions());
     }
 
@@ -59,8 +58,6 @@ class FaceDialogs : public testing::Test {
         return directory ? std::string(directory) + "/" + name : dir_.File(name);
     }
     bool IniExists() const { return std::filesystem::exists(dir_.File("Wenmark.ini")); }
-
-    TempDir dir_;
 };
 
 TEST_F(FaceDialogs, OptionsShowTheSettingsAndAnOutOfRangeSpeedAsTwo) {

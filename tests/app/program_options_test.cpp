@@ -7,7 +7,7 @@
 #include "app/settings.h"
 #include "desktop/desktop.h"
 #include "screen/program_state.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -28,16 +28,12 @@ ProgramOptionValues Scrambled() {
     return values;
 }
 
-class ProgramOptions : public testing::Test {
+class ProgramOptions : public ProgramFolderTest {
   protected:
     void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        ProgramFolderTest::SetUp();
         ApplyOptions(DefaultOptions());
     }
-    void TearDown() override { desktop::SetModulePath(""); }
-
-    TempDir dir_;
 };
 
 TEST_F(ProgramOptions, EverySettingRoundTripsThroughTheSettingsFile) {

@@ -9,7 +9,7 @@
 #include "app/paths.h"
 #include "desktop/desktop.h"
 #include "screen/program_state.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -40,16 +40,12 @@ void Scramble() {
     g_soundFile = "scrambled";
 }
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ProgramFolderTest {
   protected:
     void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        ProgramFolderTest::SetUp();
         Scramble();
     }
-    void TearDown() override { desktop::SetModulePath(""); }
-
-    TempDir dir_;
 };
 
 constexpr Globals kDefaults{2, true, false, true, true, 6, false, "Wenmark.wav"};

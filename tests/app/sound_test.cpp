@@ -8,21 +8,12 @@
 #include "app/paths.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 #include "win/win.h"
 
 namespace {
 
-class SoundTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-    }
-    void TearDown() override { desktop::SetModulePath(""); }
-
-    TempDir dir_;
-};
+using SoundTest = ProgramFolderTest;
 
 TEST_F(SoundTest, ANameIsPlayedFromTheProgramsFolderAndAFullPathAsItIs) {
     dir_.Write("Wenmark.wav", "RIFF");

@@ -9,19 +9,13 @@
 #include <vector>
 
 #include "desktop/desktop.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 namespace {
 
-class PictureNamesTest : public testing::Test {
+class PictureNamesTest : public ProgramFolderTest {
   protected:
-    void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-    }
     void WriteNames(const std::string& text) { dir_.Write("mps.txt", text); }
-
-    TempDir dir_;
 };
 
 TEST_F(PictureNamesTest, ReadMatchingLineStepsThroughTheFile) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "desktop/desktop.h"
 #include "screen/game_screen.h"
 #include "solver/question_file.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 
 namespace {
 
@@ -31,16 +30,16 @@ struct LoadCase {
     std::vector<Pair> records;
 };
 
-class LoadQuestions : public testing::TestWithParam<LoadCase> {
+class LoadQuestions : public ProgramFolderTest, public testing::WithParamInterface<LoadCase> {
   protected:
     void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        ProgramFolderTest::SetUp();
         g_questionList.clear();
     }
-    void TearDown() override { g_questionList.clear(); }
-
-    TempDir dir_;
+    void TearDown() override {
+        g_questionList.clear();
+        ProgramFolderTest::TearDown();
+    }
 };
 
 // The refresh calls the primary file first and then the other; only the second decides.

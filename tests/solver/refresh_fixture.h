@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "desktop/desktop.h"
 #include "screen/game_screen.h"
 #include "solver/data_refresh.h"
 #include "solver/question_file.h"
 #include "support/download_environment.h"
-#include "support/temp_dir.h"
+#include "support/program_folder.h"
 #include "support/test_http_server.h"
 #include "toolkit/program_directory.h"
 
@@ -37,11 +36,10 @@ inline std::vector<std::string> LoadedQuestions() {
 }
 
 // A program directory with the local files of an earlier run, and a server with newer ones.
-class RefreshFixture : public testing::Test {
+class RefreshFixture : public ProgramFolderTest {
   protected:
     void SetUp() override {
-        desktop::Reset();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        ProgramFolderTest::SetUp();
         g_questionList.clear();
         dir_.Write("version.current.dat", "1.0");
         dir_.Write("questions.txt", kOldQuestions);
@@ -59,7 +57,10 @@ class RefreshFixture : public testing::Test {
             return screen_.LoadQuestions(false);
         };
     }
-    void TearDown() override { g_questionList.clear(); }
+    void TearDown() override {
+        g_questionList.clear();
+        ProgramFolderTest::TearDown();
+    }
 
     int DataRequests() const {
         return server_.Requests(kQuestionsPath) + server_.Requests(kPicturesPath);
@@ -72,7 +73,6 @@ class RefreshFixture : public testing::Test {
         return true;
     }
 
-    TempDir dir_;
     TestHttpServer server_;
     GameScreen screen_;
     RefreshJob job_;

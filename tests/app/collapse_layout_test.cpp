@@ -7,6 +7,7 @@
 #include "app/dialog_layout.h"
 #include "app/main_dialog_steps.h"
 #include "desktop/desktop.h"
+#include "stand_in_dialog.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ class CollapsedLayout : public testing::Test {
   protected:
     void SetUp() override {
         desktop::Reset();
-        win::WNDCLASSA windowClass;
-        windowClass.lpfnWndProc = &win::DefWindowProcA;
-        windowClass.lpszClassName = "FaceTestDialog";
-        win::RegisterClassA(&windowClass);
-        dialog_ = win::CreateWindowExA(0, "FaceTestDialog", "Quorle Tandry",
-                                       win::WS_CAPTION | win::WS_SYSMENU | win::WS_VISIBLE, 50, 60,
-                                       233, 350, nullptr, nullptr, nullptr, nullptr);
+        dialog_ = CreateStandInDialog();
         for (const ControlPlace& place : kButtonPlaces)
             AddControl(place, "button");
         AddControl(kPanelPlace, "");
@@ -28,7 +23,7 @@ class CollapsedLayout : public testing::Test {
     void TearDown() override { win::DestroyWindow(dialog_); }
 
     void AddControl(const ControlPlace& place, const char* text) {
-        win::CreateWindowExA(0, "FaceTestDialog", text, win::WS_CHILD | win::WS_VISIBLE, place.x,
+        win::CreateWindowExA(0, kStandInDialogClass, text, win::WS_CHILD | win::WS_VISIBLE, place.x,
                              place.y, place.width, place.height, dialog_,
                              reinterpret_cast<win::HMENU>(static_cast<win::UINT_PTR>(place.id)),
                              nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
 #include "resources/bitmap_registry.h"
+#include "stand_in_dialog.h"
 
 namespace {
 
@@ -13,13 +14,7 @@ class TrayAndPages : public testing::Test {
     void SetUp() override {
         desktop::Reset();
         resources::Install();
-        win::WNDCLASSA windowClass;
-        windowClass.lpfnWndProc = &win::DefWindowProcA;
-        windowClass.lpszClassName = "FaceTestDialog";
-        win::RegisterClassA(&windowClass);
-        dialog_ = win::CreateWindowExA(0, "FaceTestDialog", "Quorle Tandry",
-                                       win::WS_CAPTION | win::WS_SYSMENU | win::WS_VISIBLE, 50, 60,
-                                       233, 350, nullptr, nullptr, nullptr, nullptr);
+        dialog_ = CreateStandInDialog();
         icon_ = MakeTrayIcon(dialog_, nullptr);
     }
     void TearDown() override { win::DestroyWindow(dialog_); }

@@ -1,6 +1,8 @@
-#include "sim/host/game_tally.h"
+#include "sim/game_tally.h"
 
 #include <algorithm>
+
+namespace sim {
 
 namespace {
 
@@ -10,19 +12,25 @@ constexpr int kScoresFlag = 19;
 
 }  // namespace
 
-bool GameWatch::Watch(const sim::Game& game) {
-    if (game.SceneIndex() == m_scene && game.Round() == m_round) return false;
-    m_scene = game.SceneIndex();
-    m_round = game.Round();
-    const bool end = game.Button(kPlayAgainFlag) || game.Button(kScoresFlag);
-    const bool ended = end && !m_onEndScreen;
+bool ShowsEndScreen(const Game& game) {
+    return game.Button(kPlayAgainFlag) || game.Button(kScoresFlag);
+}
+
+bool GameWatch::Watch(const Game& game) {
+    if (game.SceneIndex() == scene_ && game.Round() == round_) return false;
+    scene_ = game.SceneIndex();
+    round_ = game.Round();
+    const bool end = ShowsEndScreen(game);
+    const bool ended = end && !onEndScreen_;
     if (ended) {
-        m_lastScore = game.Score();
-        m_lastTokens = game.Tokens();
-        ++m_tally.games;
-        m_tally.hiScore = std::max(m_tally.hiScore, m_lastScore);
-        m_tally.tokens += m_lastTokens;
+        lastScore_ = game.Score();
+        lastTokens_ = game.Tokens();
+        ++tally_.games;
+        tally_.hiScore = std::max(tally_.hiScore, lastScore_);
+        tally_.tokens += lastTokens_;
     }
-    m_onEndScreen = end;
+    onEndScreen_ = end;
     return ended;
 }
+
+}  // namespace sim

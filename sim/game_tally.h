@@ -4,6 +4,11 @@
 
 #include "sim/game.h"
 
+namespace sim {
+
+// Whether the game shows an end screen: one with play again or the score list.
+bool ShowsEndScreen(const Game& game);
+
 struct GameTally {
     int games = 0;
     int hiScore = 0;
@@ -13,18 +18,20 @@ struct GameTally {
 class GameWatch {
   public:
     // True when this look found a game just ended.
-    bool Watch(const sim::Game& game);
+    bool Watch(const Game& game);
 
-    const GameTally& Tally() const { return m_tally; }
-    bool OnEndScreen() const { return m_onEndScreen; }
-    int LastScore() const { return m_lastScore; }
-    int LastTokens() const { return m_lastTokens; }
+    const GameTally& Tally() const { return tally_; }
+    bool OnEndScreen() const { return onEndScreen_; }
+    int LastScore() const { return lastScore_; }
+    int LastTokens() const { return lastTokens_; }
 
   private:
-    GameTally m_tally;
-    bool m_onEndScreen = false;
-    int m_scene = -1;
-    int m_round = -1;
-    int m_lastScore = 0;
-    int m_lastTokens = 0;
+    GameTally tally_;
+    bool onEndScreen_ = false;
+    int scene_ = -1;
+    int round_ = -1;
+    int lastScore_ = 0;
+    int lastTokens_ = 0;
 };
+
+}  // namespace sim

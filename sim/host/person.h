@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "sim/browser.h"
+#include "sim/game_tally.h"
 #include "sim/host/figures.h"
-#include "sim/host/game_tally.h"
 #include "sim/host/photographer.h"
 
 class CSkinDialog;
@@ -20,7 +20,7 @@ class CSkinDialog;
 struct RunReport {
     bool refreshed = false;
     std::array<std::string, 3> dialogTallies;  // "Games: ...", "HiScore: ...", "Tokens: ..."
-    GameTally gameTally;
+    sim::GameTally gameTally;
     FigureLog figuresAtGameEnd;  // from the first game without screenshots on
     bool closedInTime = false;
     std::vector<std::string> notPhotographed;  // as "collapsed 4 QUESTION"
@@ -56,6 +56,6 @@ class Person {
     bool m_autoPlay = false;
     int m_expandedHeight = 0;
     bool m_closed = false;
-    GameWatch m_watch;
+    sim::GameWatch m_watch;
     RunReport m_report;
 };

@@ -8,29 +8,9 @@
 #include <vector>
 
 #include "companion_fixture.h"
+#include "sim/game_tally.h"
 
 namespace {
-
-// What the game drew on the end screens that count: the first of each run of end screens.
-struct GameCount {
-    int games = 0;
-    int hiScore = 0;
-    int tokens = 0;
-    bool onEndScreen = false;
-    int scene = -1;
-
-    void Watch(const sim::Game& game) {
-        if (game.SceneIndex() == scene) return;
-        scene = game.SceneIndex();
-        const bool end = game.Button(14) || game.Button(19);
-        if (end && !onEndScreen) {
-            ++games;
-            hiScore = std::max(hiScore, game.Score());
-            tokens += game.Tokens();
-        }
-        onEndScreen = end;
-    }
-};
 
 class AutoPlayTest : public CompanionTest {
   protected:
@@ -47,13 +27,13 @@ class AutoPlayTest : public CompanionTest {
     bool PlayUntil(Condition done, win::DWORD limit) {
         return RunUntil(
             [&] {
-                count_.Watch(browser_->GetGame());
+                watch_.Watch(browser_->GetGame());
                 return done();
             },
             limit);
     }
 
-    GameCount count_;
+    sim::GameWatch watch_;
 };
 
 TEST_F(AutoPlayTest, PlaysWholeGamesAndCountsWhatTheGameDrew) {
@@ -72,10 +52,11 @@ TEST_F(AutoPlayTest, PlaysWholeGamesAndCountsWhatTheGameDrew) {
 
     ASSERT_TRUE(PlayUntil([&] { return browser.GetGame().Round() == 2; }, 200'000));
     EXPECT_TRUE(g_autoPlay);
-    EXPECT_EQ(count_.games, 2);
-    EXPECT_EQ(view_.texts[kGamesSlot], "Games: " + std::to_string(count_.games));
-    EXPECT_EQ(view_.texts[kHiScoreSlot], "HiScore: " + std::to_string(count_.hiScore));
-    EXPECT_EQ(view_.texts[kTokensSlot], "Tokens: " + std::to_string(count_.tokens));
+    const sim::GameTally& tally = watch_.Tally();
+    EXPECT_EQ(tally.games, 2);
+    EXPECT_EQ(view_.texts[kGamesSlot], "Games: " + std::to_string(tally.games));
+    EXPECT_EQ(view_.texts[kHiScoreSlot], "HiScore: " + std::to_string(tally.hiScore));
+    EXPECT_EQ(view_.texts[kTokensSlot], "Tokens: " + std::to_string(tally.tokens));
     // Between screens the monitor may be looking for the game again.
     EXPECT_NE(std::find(view_.activity.begin(), view_.activity.end(), "Playing..."),
               view_.activity.end());
@@ -100,7 +81,7 @@ TEST_F(AutoPlayTest, ThePlayTimeLimitStopsAtTheNextEndScreen) {
     EXPECT_FALSE(g_alwaysPlayAgain);
     EXPECT_TRUE(g_autoPlay);
     ASSERT_TRUE(PlayUntil([] { return !g_autoPlay; }, 200'000));
-    EXPECT_TRUE(browser.GetGame().Button(14) || browser.GetGame().Button(19));
+    EXPECT_TRUE(sim::ShowsEndScreen(browser.GetGame()));
     EXPECT_EQ(browser.GetGame().Round(), 0);
     // Switching off with a limit chosen sets always-play-again again.
     EXPECT_TRUE(g_alwaysPlayAgain);

@@ -3,7 +3,6 @@
 // uses the dialog's buttons and closes it at the end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "app/tandry_app.h"
 #include "person.h"
 #include "screen/program_state.h"
+#include "sim/game_tally.h"
 #include "support/user_input.h"
 
 CBaseTemplateApp theApp;
@@ -47,23 +47,14 @@ win::POINT CentreOf(const CSkinDialog& dialog, int id) {
 // The person presses AutoPlay and watches a whole game played; the tallies in the dialog's
 // status line are what the game drew on its first end screen.
 TEST_F(EntryPointTest, AutoPlayPlaysAWholeGameFromTheDialogsButton) {
-    int games = 0;
-    int hiScore = 0;
-    int tokens = 0;
+    sim::GameWatch watch;
     bool pressed = false;
-    bool onEndScreen = false;
     std::vector<std::string> shown;
     Person person(
         {},
         [&](Person& p, CSkinDialog& dialog) {
             const sim::Game& game = p.Browser().GetGame();
-            const bool end = game.Button(14) || game.Button(19);
-            if (end && !onEndScreen) {
-                ++games;
-                hiScore = std::max(hiScore, game.Score());
-                tokens += game.Tokens();
-            }
-            onEndScreen = end;
+            watch.Watch(game);
             if (!pressed) {
                 if (dialog.Text(kActivitySlot) != "Monitoring game..." ||
                     !dialog.GetDlgItem(kAutoPlayButton)->IsWindowEnabled()) {
@@ -83,10 +74,11 @@ TEST_F(EntryPointTest, AutoPlayPlaysAWholeGameFromTheDialogsButton) {
 
     EXPECT_TRUE(pressed);
     EXPECT_TRUE(g_autoPlay);
-    EXPECT_EQ(games, 1);
-    EXPECT_EQ(shown, (std::vector<std::string>{"Games: " + std::to_string(games),
-                                               "HiScore: " + std::to_string(hiScore),
-                                               "Tokens: " + std::to_string(tokens)}));
+    const sim::GameTally& tally = watch.Tally();
+    EXPECT_EQ(tally.games, 1);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Games: " + std::to_string(tally.games),
+                                               "HiScore: " + std::to_string(tally.hiScore),
+                                               "Tokens: " + std::to_string(tally.tokens)}));
 }
 
 }  // namespace

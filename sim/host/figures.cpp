@@ -66,22 +66,23 @@ int RunningThreads() {
 }
 
 void FigureLog::Add(const Figures& figures) {
-    if (m_figures.empty()) {
+    if (!m_first) {
+        m_first = figures;
         m_firstHandles = desktop::LiveByCreator();
-    } else if (m_changedGame == 0 && OtherHandles(figures) != OtherHandles(m_figures.front())) {
+    } else if (m_changedGame == 0 && OtherHandles(figures) != OtherHandles(*m_first)) {
         m_changedHandles = desktop::LiveByCreator();
         m_changedGame = figures.game;
     }
-    m_figures.push_back(figures);
+    m_last = figures;
 }
 
 bool FigureLog::Flat() const {
-    if (m_figures.empty()) {
+    if (!m_first) {
         std::printf("  no game without screenshots to measure handles and memory on\n");
         return true;
     }
-    const Figures& first = m_figures.front();
-    const Figures& last = m_figures.back();
+    const Figures& first = *m_first;
+    const Figures& last = m_last;
     std::printf(
         "  handles after game %d: %d (%d hint pictures), after game %d: %d (%d hint "
         "pictures)\n",

@@ -2,6 +2,7 @@
 // in use and the threads running.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "desktop/desktop.h"
@@ -20,8 +21,9 @@ Figures CurrentFigures(int game);
 // The process's threads, this one included.
 int RunningThreads();
 
-// The figures after each game of a long run, and what the handles are made of after the first
-// and after the first game whose handles grew or shrank by anything but hint pictures.
+// The figures after the first and the last game of a long run, and what the handles are made of
+// after the first and after the first game whose handles grew or shrank by anything but hint
+// pictures.
 class FigureLog {
   public:
     void Add(const Figures& figures);
@@ -30,7 +32,8 @@ class FigureLog {
     bool Flat() const;
 
   private:
-    std::vector<Figures> m_figures;
+    std::optional<Figures> m_first;
+    Figures m_last;
     std::vector<desktop::LiveGroup> m_firstHandles;
     std::vector<desktop::LiveGroup> m_changedHandles;
     int m_changedGame = 0;

@@ -46,6 +46,13 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             if (cursor && LOWORD(static_cast<UINT_PTR>(lParam)) == HTCLIENT) SetCursor(cursor);
             return FALSE;
         }
+        case WM_MOUSEACTIVATE: {
+            // The parent decides first; without an answer from it the window is activated.
+            HWND parent =
+                (GetWindowLongA(window, GWL_STYLE) & WS_CHILD) ? GetParent(window) : nullptr;
+            LRESULT answer = parent ? SendMessageA(parent, WM_MOUSEACTIVATE, wParam, lParam) : 0;
+            return answer ? answer : MA_ACTIVATE;
+        }
         case WM_SETICON: {
             auto lock = Lock();
             Window* w = FindWindowObject(S(), window, false);

@@ -109,6 +109,37 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock, win::HWND filter, win::UINT
 
 }  // namespace desktop::detail
 
+namespace desktop::detail {
+
+namespace {
+
+bool IsButtonPress(win::UINT message) {
+    switch (message) {
+        case win::WM_LBUTTONDOWN:
+        case win::WM_LBUTTONDBLCLK:
+        case win::WM_RBUTTONDOWN:
+        case win::WM_MBUTTONDOWN:
+        case win::WM_NCLBUTTONDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The top-level window that a press (not under a capture) would activate; null when it is
+// already the active one.
+win::HWND InactiveRootOfPress(const State& state, const win::MSG& message) {
+    if (!IsButtonPress(message.message) || LiveWindow(state, state.capture)) return nullptr;
+    const win::HWND root = RootOf(state, message.hwnd);
+    const Window* w = FindWindowObject(state, root, false);
+    if (!w || w->Child() || root == state.foreground || !IsShown(state, *w)) return nullptr;
+    return root;
+}
+
+}  // namespace
+
+}  // namespace desktop::detail
+
 namespace win {
 
 BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT remove) {
@@ -133,7 +164,19 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
     bool setCursor = (remove & PM_REMOVE) && found->message >= WM_MOUSEMOVE &&
                      found->message <= WM_MBUTTONUP && !LiveWindow(state, state.capture) &&
                      FindWindowObject(state, found->hwnd, false);
+    const HWND activates = (remove & PM_REMOVE) ? InactiveRootOfPress(state, *found) : nullptr;
     lock.unlock();
+    // A press in an inactive window asks it whether to activate and whether to keep the press.
+    if (activates) {
+        const auto hit =
+            message->message == WM_NCLBUTTONDOWN ? static_cast<LRESULT>(message->wParam) : HTCLIENT;
+        const LRESULT answer =
+            SendMessageA(message->hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(activates),
+                         MAKELPARAM(hit, message->message));
+        if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) SetForegroundWindow(activates);
+        if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT)
+            return PeekMessageA(message, window, filterMin, filterMax, remove);
+    }
     if (setCursor)
         SendMessageA(message->hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(message->hwnd),
                      MAKELPARAM(HTCLIENT, message->message));

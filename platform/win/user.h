@@ -26,6 +26,7 @@ constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_ERASEBKGND = 0x0014;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_SETCURSOR = 0x0020;
+constexpr UINT WM_MOUSEACTIVATE = 0x0021;
 constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
 constexpr UINT WM_DRAWITEM = 0x002B;
@@ -90,10 +91,10 @@ constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 
 // Frame sizes of the simulated desktop, in pixels.
-constexpr int kBorderWidth = 4;     // WS_THICKFRAME, on every side
-constexpr int kThinBorderWidth = 1; // WS_BORDER or WS_DLGFRAME without a thick frame
-constexpr int kCaptionHeight = 23;  // WS_CAPTION, above the client area
-constexpr int kMenuBarHeight = 19;  // a menu bar, below the caption
+constexpr int kBorderWidth = 4;      // WS_THICKFRAME, on every side
+constexpr int kThinBorderWidth = 1;  // WS_BORDER or WS_DLGFRAME without a thick frame
+constexpr int kCaptionHeight = 23;   // WS_CAPTION, above the client area
+constexpr int kMenuBarHeight = 19;   // a menu bar, below the caption
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
@@ -476,6 +477,11 @@ constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
 constexpr LRESULT HTCLIENT = 1;
 constexpr LRESULT HTMENU = 5;
+// Answers to WM_MOUSEACTIVATE.
+constexpr LRESULT MA_ACTIVATE = 1;
+constexpr LRESULT MA_ACTIVATEANDEAT = 2;
+constexpr LRESULT MA_NOACTIVATE = 3;
+constexpr LRESULT MA_NOACTIVATEANDEAT = 4;
 inline LPCSTR const IDC_ARROW = reinterpret_cast<LPCSTR>(32512);
 inline LPCSTR const IDC_HAND = reinterpret_cast<LPCSTR>(32649);
 

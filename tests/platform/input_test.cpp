@@ -145,6 +145,77 @@ TEST_F(InputTest, KeysFollowTheWindowBroughtToTheFront) {
     EXPECT_NE(std::find(toControl.begin(), toControl.end(), win::WM_KILLFOCUS), toControl.end());
 }
 
+// What the top-level window in the tests below answers to WM_MOUSEACTIVATE; 0 for the default.
+win::LRESULT g_answer = 0;
+
+win::LRESULT Answering(win::HWND window, win::UINT message, win::WPARAM wParam,
+                       win::LPARAM lParam) {
+    if (message == win::WM_MOUSEACTIVATE && g_answer) {
+        PlatformTest::delivered().push_back({window, message, wParam, lParam});
+        return g_answer;
+    }
+    return PlatformTest::Record(window, message, wParam, lParam);
+}
+
+// A press in an inactive window asks it (its parent deciding first) whether to activate its
+// top-level window and whether the press still counts; a press in the active one asks nothing.
+TEST_F(InputTest, APressInAnInactiveWindowActivatesItUnlessItAnswersOtherwise) {
+    struct Case {
+        win::LRESULT answer;
+        bool activated;
+        bool pressDelivered;
+    };
+    const Case cases[] = {{0, true, true},
+                          {win::MA_ACTIVATE, true, true},
+                          {win::MA_ACTIVATEANDEAT, true, false},
+                          {win::MA_NOACTIVATE, false, true},
+                          {win::MA_NOACTIVATEANDEAT, false, false}};
+    for (const Case& c : cases) {
+        desktop::Reset();
+        delivered().clear();
+        g_answer = c.answer;
+        win::WNDCLASSA answering;
+        answering.lpfnWndProc = &Answering;
+        answering.lpszClassName = "Answering";
+        win::RegisterClassA(&answering);
+        win::HWND back = win::CreateWindowExA(0, "Answering", "", win::WS_VISIBLE | win::WS_POPUP,
+                                              0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+        win::HWND button = MakeWindow(win::WS_VISIBLE | win::WS_CHILD, 10, 10, 50, 50, back);
+        win::HWND front = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 80, 0, 100, 100);
+        ASSERT_EQ(win::GetForegroundWindow(), front);
+        win::SetCursorPos(20, 20);
+        Send(MouseInput(win::MOUSEEVENTF_LEFTDOWN));
+        Send(MouseInput(win::MOUSEEVENTF_LEFTUP));
+        Pump();
+        std::vector<win::UINT> toButton = MessagesTo(button);
+        auto asked = std::find(toButton.begin(), toButton.end(), win::WM_MOUSEACTIVATE);
+        ASSERT_NE(asked, toButton.end()) << c.answer;
+        const std::vector<win::UINT> toBack = MessagesTo(back);
+        EXPECT_NE(std::find(toBack.begin(), toBack.end(), win::WM_MOUSEACTIVATE), toBack.end())
+            << c.answer;
+        auto press = std::find(toButton.begin(), toButton.end(), win::WM_LBUTTONDOWN);
+        EXPECT_EQ(press != toButton.end(), c.pressDelivered) << c.answer;
+        if (c.pressDelivered) {
+            EXPECT_LT(asked, press) << c.answer;
+        }
+        EXPECT_NE(std::find(toButton.begin(), toButton.end(), win::WM_LBUTTONUP), toButton.end());
+        EXPECT_EQ(win::GetForegroundWindow(), c.activated ? back : front) << c.answer;
+        EXPECT_EQ(win::WindowFromPoint({90, 50}), c.activated ? back : front) << c.answer;
+
+        // Pressing again in the window that is now active asks nothing.
+        delivered().clear();
+        Send(MouseInput(win::MOUSEEVENTF_LEFTDOWN));
+        Send(MouseInput(win::MOUSEEVENTF_LEFTUP));
+        Pump();
+        toButton = MessagesTo(button);
+        EXPECT_EQ(
+            std::find(toButton.begin(), toButton.end(), win::WM_MOUSEACTIVATE) != toButton.end(),
+            !c.activated)
+            << c.answer;
+    }
+    g_answer = 0;
+}
+
 TEST_F(InputTest, MouseMessagesGoToTheCaptureHolderWhereverTheCursorIs) {
     win::HWND left = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
     win::HWND right = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);

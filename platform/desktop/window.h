@@ -45,6 +45,7 @@ struct Window : Object {
     win::HINSTANCE instance = nullptr;
     win::HBRUSH background = nullptr;
     win::HMENU menu = nullptr;  // the menu bar of a top-level window
+    int openMenuTitle = -1;     // the bar's entry whose popup is down, shown pressed
     win::HCURSOR classCursor = nullptr;
     win::HICON icons[2] = {};  // ICON_SMALL, ICON_BIG
     std::shared_ptr<ControlState> control;

@@ -24,6 +24,7 @@ constexpr std::string_view kMenuBarFace = "MS Sans Serif";
 constexpr int kMenuBarFontHeight = -11;
 constexpr int kMenuTitlePadding = 7;
 constexpr win::COLORREF kGrayTitleColor = win::RGB(128, 128, 128);
+constexpr win::COLORREF kOpenTitleColor = win::RGB(204, 232, 255);
 
 void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
     win::RECT r = Intersect(area, {0, 0, surface.width, surface.height});
@@ -58,6 +59,8 @@ void PaintMenuTitles(Window& window, const win::RECT& bar) {
     int top = bar.top + (Height(bar) - font->Height()) / 2;
     for (const MenuBarTitle& title : MenuBarTitles(window)) {
         const MenuEntry& entry = menu->entries[title.entry];
+        if (static_cast<int>(title.entry) == window.openMenuTitle)
+            Fill(window.surface, Intersect(title.rect, bar), kOpenTitleColor);
         std::string text = WithoutPrefixes(entry.text);
         RenderLine(target, *font, text, title.rect.left + kMenuTitlePadding, top, bar,
                    (entry.state & win::MF_GRAYED) ? kGrayTitleColor : win::RGB(0, 0, 0));

@@ -101,7 +101,7 @@ std::optional<win::UINT> ShowPopup(win::HMENU menu, win::UINT flags, win::POINT 
     hands.done = [&] { return popup.Outcome().has_value(); };
     // The menu takes the keyboard while it is up, as it takes the mouse.
     hands.takes = [&](const win::MSG& message) {
-        if (!IsKey(message.message) || popup.Outcome()) return false;
+        if (!popup.handle() || !IsKey(message.message) || popup.Outcome()) return false;
         win::SendMessageA(popup.handle(), message.message, message.wParam, message.lParam);
         return true;
     };
@@ -130,8 +130,29 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
 
 namespace desktop::detail {
 
+// The bar shows the title whose popup is down pressed, for as long as it is down.
+class OpenTitle {
+  public:
+    OpenTitle(win::HWND window, int entry) : window_(window) { Show(entry); }
+    ~OpenTitle() { Show(-1); }
+    OpenTitle(const OpenTitle&) = delete;
+    OpenTitle& operator=(const OpenTitle&) = delete;
+
+  private:
+    void Show(int entry) {
+        auto lock = Lock();
+        Window* w = FindWindowObject(S(), window_, false);
+        if (!w) return;
+        w->openMenuTitle = entry;
+        PaintFrame(*w);
+        Changed().notify_all();
+    }
+    win::HWND window_;
+};
+
 void TrackMenuBar(win::HWND window, win::POINT at) {
     MenuEntry title;
+    std::size_t entry = 0;
     win::RECT place{};
     {
         auto lock = Lock();
@@ -144,14 +165,17 @@ void TrackMenuBar(win::HWND window, win::POINT at) {
             return Contains(t.rect, inWindow.x, inWindow.y);
         });
         if (found == titles.end()) return;
-        title = bar->entries[found->entry];
+        entry = found->entry;
+        title = bar->entries[entry];
         place = Offset(found->rect, w->rect.left, w->rect.top);
     }
     if (title.state & (win::MF_GRAYED | win::MF_DISABLED)) return;
     std::optional<win::UINT> command = title.id;
-    if (title.popup)
+    if (title.popup) {
+        OpenTitle pressed(window, static_cast<int>(entry));
         command = ShowPopup(title.popup, win::TPM_LEFTALIGN | win::TPM_TOPALIGN,
                             {place.left, place.bottom}, window, true);
+    }
     if (command && *command) win::PostMessageA(window, win::WM_COMMAND, *command, 0);
 }
 

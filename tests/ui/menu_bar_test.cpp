@@ -61,17 +61,21 @@ TEST_F(MenuBarTest, AClickOnATitleDropsItsPopupBelowItAndAClickOnAnItemSendsItsC
     win::RECT title{};
     win::POINT open{};
     win::COLORREF unlit = 0;
+    win::COLORREF bar = 0;
+    const auto titleCorner = [&] { return desktop::ScreenPixel(title.left + 1, title.top + 1); };
     script.Then([&] {
         ASSERT_TRUE(win::GetMenuItemRect(dialog.m_hWnd, dialog.Bar(), 0, &title));
         win::POINT origin{};
         win::ClientToScreen(dialog.m_hWnd, &origin);
         EXPECT_EQ(title.bottom, origin.y);  // the bar lies right above the client area
         EXPECT_EQ(title.bottom - title.top, win::kMenuBarHeight);
+        bar = titleCorner();
         user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 0));
     });
     script.Then([&] {
         const win::HWND popup = OpenPopup();
         ASSERT_NE(popup, nullptr);
+        EXPECT_NE(titleCorner(), bar);  // the title shows pressed while its popup is down
         const win::RECT placed = probe::ScreenRect(popup);
         EXPECT_EQ(placed.left, title.left);
         EXPECT_EQ(placed.top, title.bottom);
@@ -90,6 +94,7 @@ TEST_F(MenuBarTest, AClickOnATitleDropsItsPopupBelowItAndAClickOnAnItemSendsItsC
     });
     script.Then([&] {
         EXPECT_EQ(OpenPopup(), nullptr);
+        EXPECT_EQ(titleCorner(), bar);
         EXPECT_EQ(dialog.commands, std::vector<win::UINT>{kOpen});
         // A title that is a command of its own sends it at once.
         user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 2));

@@ -90,6 +90,13 @@ bool ReadSnapshotRows(SnapshotPixels& kept, int top, int bottom) {
     return true;
 }
 
+// Rows are read whole: a narrow crop of rows not read yet is cheaper copied alone.
+bool WorthReadingRows(const SnapshotPixels& kept, Rect rect) {
+    if (4 * RectWidth(rect) >= kept.image.GetWidth()) return true;
+    return std::all_of(kept.read.begin() + rect.top, kept.read.begin() + rect.bottom + 1,
+                       [](bool read) { return read; });
+}
+
 void CopyImageRect(const DibImage& source, Rect rect, DibImage& out) {
     if (!out.Create(RectWidth(rect), RectHeight(rect), 24, kImageTypeUnknown)) return;
     for (int y = rect.top; y <= rect.bottom; ++y) {
@@ -202,7 +209,7 @@ bool CropImageOfWindow(win::HWND window, Rect rect, DibImage& out) {
     out.Destroy();
     SnapshotPixels& kept = KeptSnapshot();
     if (g_windowSnapshot && g_windowSnapshot == kept.bitmap && window != win::GetDesktopWindow() &&
-        HasArea(rect) && Inside(kept.image, rect) &&
+        HasArea(rect) && Inside(kept.image, rect) && WorthReadingRows(kept, rect) &&
         ReadSnapshotRows(kept, rect.top, rect.bottom)) {
         CopyImageRect(kept.image, rect, out);
     } else if (const BitmapHandle crop = CropOfWindow(window, rect)) {

@@ -66,8 +66,9 @@ BitmapHandle CropOfWindow(win::HWND window, Rect rect);
 BitmapHandle CropOfBitmap(win::HBITMAP source, Rect rect);
 
 // CropOfWindow's pixels as an image in memory. Crops that lie inside the snapshot RecaptureWindow
-// took are copied straight from its pixels, read from the platform once per snapshot. False, and
-// no pixels, when there are none.
+// took are copied straight from its pixels, read from the platform whole rows at a time and once
+// per snapshot; a narrow crop of rows not read yet is copied alone. False, and no pixels, when
+// there are none.
 bool CropImageOfWindow(win::HWND window, Rect rect, DibImage& out);
 // Reads a new snapshot's pixels once for CropImageOfWindow; RecaptureWindow calls it.
 void KeepSnapshotPixels(win::HBITMAP snapshot);

@@ -1,5 +1,7 @@
 #include "toolkit/capture.h"
 
+#include <iterator>
+
 #include "tests/toolkit/desktop_fixture.h"
 #include "toolkit/color_search.h"
 #include "toolkit/gdi_handles.h"
@@ -155,9 +157,10 @@ TEST_F(Crop, ImageCropsHoldWhatBitmapCropsHold) {
     }
     window.Show(Pattern(12, 7), 20, 10);
     {
+        // Narrow crops first, of rows not read yet.
         const BitmapHandle snapshot = UseSnapshotOf(window.handle());
-        for (const Rect& rect : rects)
-            same(rect);
+        for (auto rect = std::rbegin(rects); rect != std::rend(rects); ++rect)
+            same(*rect);
     }
     const BitmapHandle drawn(BitmapOf(Pattern(41, 31)));
     g_windowSnapshot = drawn.get();

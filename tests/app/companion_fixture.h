@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "app/tallies.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
+#include "shipped_knowledge.h"
 #include "sim/browser.h"
 #include "solver/question_file.h"
 #include "solver/solver_state.h"
@@ -64,11 +64,7 @@ class CompanionTest : public testing::Test {
     void SetUp() override {
         StartReaderDesktop();
         ResetCompanionState();
-        for (const char* file : {"mps.txt", "questions.txt"}) {
-            std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file,
-                                       dir_.File(file));
-        }
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        PlaceProgramWithShippedKnowledge(dir_);
         dialog_.emplace(900, 600, 240, 360);
         for (int id : {kAutoPlayButton, kShowHintButton, kPlayHintButton, kCollapseButton}) {
             buttons_.push_back(win::CreateWindowExA(

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "desktop/desktop.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
+#include "shipped_knowledge.h"
 #include "sim/browser.h"
 #include "support/reader_state.h"
 #include "support/screen_png.h"
@@ -94,10 +94,8 @@ void Watch(win::HWND, win::UINT, win::UINT_PTR, win::DWORD) {
 
 TEST(MainDialogPictures, MonitoringAHiddenObjectPictureAndAutoPlaying) {
     TempDir dir;
-    for (const char* file : {"mps.txt", "questions.txt"})
-        std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file, dir.File(file));
     StartReaderDesktop();
-    desktop::SetModulePath(dir.File("Tandry.exe"));
+    PlaceProgramWithShippedKnowledge(dir);
     InitBlankFlagString();
     Photographer photographer;
     const char* chosen = std::getenv("QUORLE_FACE_PNG_DIR");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "desktop/shell_script.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
+#include "shipped_knowledge.h"
 #include "support/reader_state.h"
 #include "support/screen_png.h"
 #include "support/temp_dir.h"
@@ -23,11 +23,8 @@ namespace {
 class MainDialogWindow : public testing::Test {
   protected:
     void SetUp() override {
-        for (const char* file : {"mps.txt", "questions.txt"})
-            std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file,
-                                       dir_.File(file));
         StartReaderDesktop();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
     }
     void TearDown() override { desktop::SetModulePath(""); }

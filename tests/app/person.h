@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/skin_dialog.h"
 #include "companion_fixture.h"
 #include "desktop/desktop.h"
+#include "shipped_knowledge.h"
 #include "sim/browser.h"
 #include "support/reader_state.h"
 #include "support/temp_dir.h"
@@ -79,13 +79,9 @@ class Person {
 class EntryPointTest : public testing::Test {
   protected:
     void SetUp() override {
-        for (const char* file : {"mps.txt", "questions.txt"}) {
-            std::filesystem::copy_file(std::filesystem::path(QUORLE_DATA_DIR) / file,
-                                       dir_.File(file));
-        }
         StartReaderDesktop();
         ResetCompanionState();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
+        PlaceProgramWithShippedKnowledge(dir_);
     }
     void TearDown() override {
         desktop::SetModulePath("");

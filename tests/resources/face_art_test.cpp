@@ -8,25 +8,18 @@
 
 #include "resources/bitmap_registry.h"
 #include "resources/button_faces.h"
+#include "resources/drawn_bitmap.h"
 #include "resources/icon_art.h"
 #include "resources/mark_art.h"
+#include "resources/pixel_matcher.h"
 #include "resources/skin_art.h"
 #include "resources/text_render.h"
 
 namespace {
 
 using desktop::BitmapPixels;
+using pixel_matcher::PixelAt;
 using resources::FaceState;
-
-BitmapPixels Draw(int id) {
-    BitmapPixels out;
-    EXPECT_TRUE(resources::DrawBitmap(id, out)) << id;
-    return out;
-}
-
-win::COLORREF At(const BitmapPixels& image, int x, int y) {
-    return image.pixels[static_cast<size_t>(y) * image.width + x];
-}
 
 // Relative luminance as contrast ratios measure it.
 double Luminance(win::COLORREF c) {
@@ -42,7 +35,7 @@ double MeanLuminance(const BitmapPixels& image, int left, int top, int right, in
     double sum = 0;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x)
-            sum += Luminance(At(image, x, y));
+            sum += Luminance(PixelAt(image, x, y));
     }
     return sum / ((right - left) * (bottom - top));
 }
@@ -52,7 +45,7 @@ double MedianLuminance(const BitmapPixels& image, int left, int top, int right, 
     std::vector<double> values;
     for (int y = top; y < bottom; ++y) {
         for (int x = left; x < right; ++x)
-            values.push_back(Luminance(At(image, x, y)));
+            values.push_back(Luminance(PixelAt(image, x, y)));
     }
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -168,7 +161,7 @@ TEST(FaceArt, WhiteStatusTextIsReadableOnEverySlot) {
     for (const resources::SkinRect& r : resources::kStatusRects) {
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < std::min(r.right, skin.width); ++x) {
-                const double contrast = 1.05 / (Luminance(At(skin, x, y)) + 0.05);
+                const double contrast = 1.05 / (Luminance(PixelAt(skin, x, y)) + 0.05);
                 ASSERT_GE(contrast, 7.0) << x << "," << y;
             }
         }
@@ -206,12 +199,12 @@ TEST_P(Marks, AreRedOnExactWhite) {
         EXPECT_LT(Luminance(c), 0.5) << std::hex << c;
     }
     EXPECT_GT(painted, 50);
-    const win::COLORREF spot = At(mark, GetParam().spot.x, GetParam().spot.y);
+    const win::COLORREF spot = PixelAt(mark, GetParam().spot.x, GetParam().spot.y);
     EXPECT_GT(win::GetRValue(spot), 180);
     EXPECT_LT(win::GetGValue(spot), 100);
     for (int x = 0; x < 23; ++x) {
-        EXPECT_EQ(At(mark, x, 0), kWhite);
-        EXPECT_EQ(At(mark, 0, x), kWhite);
+        EXPECT_EQ(PixelAt(mark, x, 0), kWhite);
+        EXPECT_EQ(PixelAt(mark, 0, x), kWhite);
     }
 }
 
@@ -224,12 +217,12 @@ TEST(FaceArt, PointerTipsAtItsHotSpot) {
     for (int y = 0; y < 23; ++y) {
         for (int x = 0; x < 23; ++x) {
             if (x < 10 || y < 10) {
-                EXPECT_EQ(At(mark, x, y), kWhite) << x << "," << y;
+                EXPECT_EQ(PixelAt(mark, x, y), kWhite) << x << "," << y;
             }
         }
     }
-    EXPECT_NE(At(mark, 11, 11), kWhite);
-    EXPECT_NE(At(mark, 20, 20), kWhite);
+    EXPECT_NE(PixelAt(mark, 11, 11), kWhite);
+    EXPECT_NE(PixelAt(mark, 20, 20), kWhite);
 }
 
 // The dot is round about its centre pixel.
@@ -238,9 +231,9 @@ TEST(FaceArt, DotIsCentredOnItsCentre) {
     const int c = resources::kDotCentre.x;
     for (int dy = -c; dy <= c; ++dy) {
         for (int dx = -c; dx <= c; ++dx) {
-            const bool white = At(mark, c + dx, c + dy) == kWhite;
-            EXPECT_EQ(white, At(mark, c - dx, c - dy) == kWhite) << dx << "," << dy;
-            EXPECT_EQ(white, At(mark, c + dy, c + dx) == kWhite) << dx << "," << dy;
+            const bool white = PixelAt(mark, c + dx, c + dy) == kWhite;
+            EXPECT_EQ(white, PixelAt(mark, c - dx, c - dy) == kWhite) << dx << "," << dy;
+            EXPECT_EQ(white, PixelAt(mark, c + dy, c + dx) == kWhite) << dx << "," << dy;
             const int distanceSquared = dx * dx + dy * dy;
             if (distanceSquared > 7 * 7) {
                 EXPECT_TRUE(white) << dx << "," << dy;

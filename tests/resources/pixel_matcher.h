@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <optional>
 #include <vector>
 
 #include "desktop/desktop.h"
@@ -58,21 +57,6 @@ inline std::vector<win::POINT> FindAll(const desktop::BitmapPixels& image,
         }
     }
     return found;
-}
-
-inline std::optional<win::POINT> FindFirst(const desktop::BitmapPixels& image,
-                                           const desktop::BitmapPixels& pattern, Area area,
-                                           int tolerance, int fuzzyPercent = 0) {
-    const int allowance =
-        static_cast<int>(static_cast<float>(fuzzyPercent / 100.0 * pattern.width * pattern.height));
-    for (int y = area.top; y + pattern.height - 1 <= area.bottom; ++y) {
-        for (int x = area.left; x + pattern.width - 1 <= area.right; ++x) {
-            if (MatchesAt(image, pattern, x, y, tolerance, allowance)) {
-                return win::POINT{x + pattern.width / 2, y + pattern.height / 2};
-            }
-        }
-    }
-    return std::nullopt;
 }
 
 inline int CountColour(const desktop::BitmapPixels& image, win::COLORREF colour, Area area,

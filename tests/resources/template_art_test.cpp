@@ -4,6 +4,7 @@
 #include <set>
 
 #include "resources/bitmap_registry.h"
+#include "resources/drawn_bitmap.h"
 #include "resources/pixel_matcher.h"
 #include "resources/template_art.h"
 
@@ -11,12 +12,6 @@ namespace {
 
 using desktop::BitmapPixels;
 using pixel_matcher::Area;
-
-BitmapPixels Draw(int id) {
-    BitmapPixels out;
-    EXPECT_TRUE(resources::DrawBitmap(id, out)) << id;
-    return out;
-}
 
 // The plain white squares and the header line are fixed by the reader; all other templates are
 // our own emblems.

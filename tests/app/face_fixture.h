@@ -11,6 +11,7 @@
 
 #include "desktop/desktop.h"
 #include "resources/bitmap_registry.h"
+#include "sim/dib_paint.h"
 #include "toolkit/gdi_handles.h"
 #include "win/win.h"
 
@@ -36,26 +37,9 @@ struct Pixels {
 
 // A new 24-bit bitmap showing the pixels; the caller owns it.
 inline win::HBITMAP BitmapOfPixels(const Pixels& pixels) {
-    win::BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(win::BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = pixels.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = win::BI_RGB;
-    const int stride = (pixels.width * 3 + 3) / 4 * 4;
-    std::vector<win::BYTE> rows(static_cast<std::size_t>(stride) * pixels.height, 0);
-    for (int y = 0; y < pixels.height; ++y) {
-        win::BYTE* row = rows.data() + static_cast<std::size_t>(pixels.height - 1 - y) * stride;
-        for (int x = 0; x < pixels.width; ++x) {
-            const win::COLORREF c = pixels(x, y);
-            row[x * 3] = win::GetBValue(c);
-            row[x * 3 + 1] = win::GetGValue(c);
-            row[x * 3 + 2] = win::GetRValue(c);
-        }
-    }
-    return win::CreateDIBitmap(nullptr, &info.bmiHeader, win::CBM_INIT, rows.data(), &info,
-                               win::DIB_RGB_COLORS);
+    const sim::Dib dib = sim::ToDib({pixels.width, pixels.height, pixels.at});
+    return win::CreateDIBitmap(nullptr, &dib.info.bmiHeader, win::CBM_INIT, dib.bits.data(),
+                               &dib.info, win::DIB_RGB_COLORS);
 }
 
 // A memory DC drawing into a 24-bit bitmap that starts as the given pixels.

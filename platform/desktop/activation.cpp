@@ -20,13 +20,15 @@ void Activate(State& state, win::HWND window, Notices& notices) {
         notices.push_back(
             {previous, win::WM_ACTIVATE, kInactive, reinterpret_cast<win::LPARAM>(window)});
     notices.push_back({window, win::WM_ACTIVATE, kActive, reinterpret_cast<win::LPARAM>(previous)});
-    // The keyboard follows the active window: a focus left inside another window moves to it.
+    // The keyboard follows the active window: a focus left inside another window, or none at
+    // all, moves to it unless it is minimised.
     const win::HWND focus = LiveWindow(state, state.focus);
-    if (focus && focus != window && !IsDescendant(state, window, focus)) {
-        state.focus = window;
+    const Window* w = FindWindowObject(state, window, false);
+    if (focus == window || IsDescendant(state, window, focus) || !w || w->Minimized()) return;
+    state.focus = window;
+    if (focus)
         notices.push_back({focus, win::WM_KILLFOCUS, reinterpret_cast<win::WPARAM>(window), 0});
-        notices.push_back({window, win::WM_SETFOCUS, reinterpret_cast<win::WPARAM>(focus), 0});
-    }
+    notices.push_back({window, win::WM_SETFOCUS, reinterpret_cast<win::WPARAM>(focus), 0});
 }
 
 void ActivateNextIfForeground(State& state, win::HWND leaving, Notices& notices) {

@@ -108,11 +108,14 @@ void PostMouse(State& state, win::UINT message) {
 
 void PostKey(State& state, int virtualKey, bool down) {
     win::HWND target = LiveWindow(state, state.focus);
+    // With no focus anywhere the active window hears the keys as system keys.
+    const bool system = !target;
     if (!target) target = LiveWindow(state, state.foreground);
     if (!target) return;
     win::MSG m;
     m.hwnd = target;
-    m.message = down ? win::WM_KEYDOWN : win::WM_KEYUP;
+    m.message = system ? (down ? win::WM_SYSKEYDOWN : win::WM_SYSKEYUP)
+                       : (down ? win::WM_KEYDOWN : win::WM_KEYUP);
     m.wParam = static_cast<win::WPARAM>(virtualKey);
     m.lParam = down ? 1 : static_cast<win::LPARAM>(0xC0000001u);
     PostInput(state, m);

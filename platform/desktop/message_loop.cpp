@@ -151,9 +151,10 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
     auto found = NextMessage(state, std::this_thread::get_id(), window, filterMin, filterMax,
                              (remove & PM_REMOVE) != 0);
     if (!found) return FALSE;
-    if ((remove & PM_REMOVE) && (found->message == WM_KEYDOWN || found->message == WM_KEYUP))
-        QueueOf(state, std::this_thread::get_id()).keys[found->wParam & 0xFF] =
-            found->message == WM_KEYDOWN;
+    const bool keyDown = found->message == WM_KEYDOWN || found->message == WM_SYSKEYDOWN;
+    const bool keyUp = found->message == WM_KEYUP || found->message == WM_SYSKEYUP;
+    if ((remove & PM_REMOVE) && (keyDown || keyUp))
+        QueueOf(state, std::this_thread::get_id()).keys[found->wParam & 0xFF] = keyDown;
     if (found->message == WM_PAINT || found->message == WM_TIMER || found->message == WM_QUIT) {
         found->time = TickAt(state, NowMs(state));
         found->pt = state.cursor;

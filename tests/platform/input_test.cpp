@@ -216,6 +216,49 @@ TEST_F(InputTest, APressInAnInactiveWindowActivatesItUnlessItAnswersOtherwise) {
     g_answer = 0;
 }
 
+// Activation gives the keyboard focus to a window that is not minimised; with no focus anywhere
+// the active window hears keys as system keys.
+TEST_F(InputTest, ActivationTakesTheFocusAndKeysWithoutOneAreSystemKeys) {
+    enum Setup { Activated, FocusDropped, ActivatedMinimised };
+    struct Case {
+        const char* what;
+        Setup setup;
+        bool focused;
+        win::UINT down, up;
+    };
+    const Case cases[] = {
+        {"activated", Activated, true, win::WM_KEYDOWN, win::WM_KEYUP},
+        {"focus dropped", FocusDropped, false, win::WM_SYSKEYDOWN, win::WM_SYSKEYUP},
+        {"activated while minimised", ActivatedMinimised, false, win::WM_SYSKEYDOWN,
+         win::WM_SYSKEYUP},
+    };
+    for (const Case& c : cases) {
+        desktop::Reset();
+        delivered().clear();
+        win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+        MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);  // active now
+        win::SetFocus(nullptr);
+        if (c.setup == ActivatedMinimised) win::ShowWindow(window, win::SW_MINIMIZE);
+        win::SetForegroundWindow(window);
+        if (c.setup == FocusDropped) win::SetFocus(nullptr);
+        EXPECT_EQ(win::GetFocus(), c.focused ? window : nullptr) << c.what;
+        win::INPUT key = {};
+        key.type = win::INPUT_KEYBOARD;
+        key.ki.wVk = 'A';
+        Send(key);
+        win::MSG message;
+        ASSERT_TRUE(win::PeekMessageA(&message, nullptr, 0, 0, win::PM_REMOVE)) << c.what;
+        EXPECT_EQ(message.hwnd, window) << c.what;
+        EXPECT_EQ(message.message, c.down) << c.what;
+        EXPECT_TRUE(win::GetKeyState('A') & 0x8000) << c.what;
+        key.ki.dwFlags = win::KEYEVENTF_KEYUP;
+        Send(key);
+        ASSERT_TRUE(win::PeekMessageA(&message, nullptr, 0, 0, win::PM_REMOVE)) << c.what;
+        EXPECT_EQ(message.message, c.up) << c.what;
+        EXPECT_FALSE(win::GetKeyState('A') & 0x8000) << c.what;
+    }
+}
+
 TEST_F(InputTest, MouseMessagesGoToTheCaptureHolderWhereverTheCursorIs) {
     win::HWND left = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
     win::HWND right = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);

@@ -119,7 +119,10 @@ Image Game::Render() const {
 }
 
 void Game::Render(Image& viewport) const {
-    Image page = MakeImage(kPageWidth, kPageHeight, colours::kOutside);
+    // The page is drawn apart, so that nothing drawn past its edges shows, in one buffer per
+    // thread: the browser paints it many times a second.
+    thread_local Image page;
+    ResetImage(page, kPageWidth, kPageHeight, colours::kOutside);
     RenderPage(page);
     FillBox(viewport, Bounds(viewport), colours::kOutside);
     Blit(viewport, page, 0, 0);

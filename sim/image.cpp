@@ -1,5 +1,6 @@
 #include "sim/image.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 
@@ -9,10 +10,14 @@ namespace sim {
 
 Image MakeImage(int width, int height, win::COLORREF colour) {
     Image image;
+    ResetImage(image, width, height, colour);
+    return image;
+}
+
+void ResetImage(Image& image, int width, int height, win::COLORREF colour) {
     image.width = std::max(width, 0);
     image.height = std::max(height, 0);
     image.pixels.assign(static_cast<size_t>(image.width) * image.height, colour);
-    return image;
 }
 
 Box Bounds(const Image& image) {
@@ -69,12 +74,18 @@ void Blit(Image& dest, const Image& source, int x, int y) {
 }
 
 void CopyRegion(Image& dest, int x, int y, const Image& source, const Box& region) {
-    for (int sy = region.top; sy <= region.bottom; ++sy) {
-        for (int sx = region.left; sx <= region.right; ++sx) {
-            if (sx < 0 || sy < 0 || sx >= source.width || sy >= source.height) continue;
-            SetPixel(dest, x + sx - region.left, y + sy - region.top,
-                     source.pixels[static_cast<size_t>(sy) * source.width + sx]);
-        }
+    const int dx = x - region.left;
+    const int dy = y - region.top;
+    // What of region lies in the source and lands in the destination, copied row by row.
+    const Box from =
+        region.Intersection(Bounds(source)).Intersection(Bounds(dest).Offset(-dx, -dy));
+    if (from.Empty()) return;
+    for (int sy = from.top; sy <= from.bottom; ++sy) {
+        const win::COLORREF* in =
+            source.pixels.data() + static_cast<size_t>(sy) * source.width + from.left;
+        win::COLORREF* out =
+            dest.pixels.data() + static_cast<size_t>(sy + dy) * dest.width + from.left + dx;
+        std::memmove(out, in, static_cast<size_t>(from.Width()) * sizeof(win::COLORREF));
     }
 }
 

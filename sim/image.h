@@ -9,6 +9,8 @@ namespace sim {
 using Image = desktop::BitmapPixels;
 
 Image MakeImage(int width, int height, win::COLORREF colour);
+// Makes image that size and colour again, in the buffer it has where it is large enough.
+void ResetImage(Image& image, int width, int height, win::COLORREF colour);
 Box Bounds(const Image& image);
 
 win::COLORREF PixelAt(const Image& image, int x, int y);          // black outside

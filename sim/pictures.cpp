@@ -102,13 +102,16 @@ void DrawShape(Image& image, Shape shape, const Box& box, COLORREF colour) {
             FillBox(image, {box.left, cy - 2, box.right, cy + 2}, colour);
             break;
         case Shape::Moon: {
-            const Image before = image;
+            // The bite is the disc's own square as it was before the disc.
+            const Box square{cx - r, cy - r, cx + r, cy + r};
+            Image before = MakeImage(square.Width(), square.Height(), 0);
+            CopyRegion(before, 0, 0, image, square);
             FillDisc(image, cx, cy, r, colour);
             for (int y = -r; y <= r; ++y) {
                 for (int x = -r; x <= r; ++x) {
                     const int dx = x - r / 2;
                     if (dx * dx + y * y <= (r - 2) * (r - 2)) {
-                        SetPixel(image, cx + x, cy + y, PixelAt(before, cx + x, cy + y));
+                        SetPixel(image, cx + x, cy + y, PixelAt(before, x + r, y + r));
                     }
                 }
             }

@@ -32,6 +32,18 @@ class MainDialogWindow : public testing::Test {
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }
     static win::HWND Control(int id) { return probe::Control(Window(), id); }
+    // The steps after a command that should open the options dialog: shown says whether it
+    // was there; Escape closes it, and then the main dialog goes.
+    static void ThenOptionsSeenAndEscaped(Script& script, bool& shown) {
+        script.Then([&] {
+            shown = win::FindWindowA(nullptr, "Program options") != nullptr;
+            user::Press(win::VK_ESCAPE);
+        });
+        script.Then([] {
+            EXPECT_EQ(win::FindWindowA(nullptr, "Program options"), nullptr);
+            Dialog().PostMessage(win::WM_CLOSE);
+        });
+    }
     static bool Shell(const std::string& address) {
         const auto opened = desktop::ShellOpens();
         return std::any_of(opened.begin(), opened.end(),
@@ -97,14 +109,7 @@ TEST_F(MainDialogWindow, TheOptionsTitleOfTheMenuBarOpensTheOptionsDialogByTwoCl
         const win::HMENU options = win::GetSubMenu(win::GetMenu(Window()), 0);
         user::Click(probe::MenuItemCentre(nullptr, options, 0));  // "Program options"
     });
-    script.Then([&] {
-        optionsShown = win::FindWindowA(nullptr, "Program options") != nullptr;
-        user::Press(win::VK_ESCAPE);
-    });
-    script.Then([&] {
-        EXPECT_EQ(win::FindWindowA(nullptr, "Program options"), nullptr);
-        Dialog().PostMessage(win::WM_CLOSE);
-    });
+    ThenOptionsSeenAndEscaped(script, optionsShown);
     EXPECT_EQ(ui::RunApplication(), 0);
     EXPECT_TRUE(optionsShown);
     EXPECT_TRUE(script.Finished());
@@ -173,14 +178,7 @@ TEST_F(MainDialogWindow, TheTrayMenusOptionsOpensTheOptionsDialog) {
     script.Then([&] { Dialog().SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0); });
     script.Then([] {}).Then([] {}).Then(
         [&] { EXPECT_TRUE(desktop::ClickTrayIcon(Window(), 1, win::WM_RBUTTONDOWN)); });
-    script.Then([&] {
-        optionsShown = win::FindWindowA(nullptr, "Program options") != nullptr;
-        user::Press(win::VK_ESCAPE);
-    });
-    script.Then([&] {
-        EXPECT_EQ(win::FindWindowA(nullptr, "Program options"), nullptr);
-        Dialog().PostMessage(win::WM_CLOSE);
-    });
+    ThenOptionsSeenAndEscaped(script, optionsShown);
     EXPECT_EQ(ui::RunApplication(), 0);
     EXPECT_TRUE(optionsShown);
     EXPECT_TRUE(desktop::TrayIcons().empty());

@@ -10,13 +10,33 @@ using CaptureTest = PlatformTest;
 constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
 constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
 
-// A memory DC with a new bitmap compatible with `like` selected into it; both go at scope end.
+struct PackedInfo {
+    win::BITMAPINFOHEADER header;
+    win::RGBQUAD colors[256];
+};
+
+win::BITMAPINFOHEADER Header(int width, int height, int bits) {
+    win::BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = static_cast<win::WORD>(bits);
+    header.biCompression = win::BI_RGB;
+    return header;
+}
+
+// A memory DC with a new bitmap selected into it; both go at scope end.
 class Canvas {
   public:
+    // A device bitmap compatible with `like`.
     Canvas(win::HDC like, int width, int height)
-        : dc_(win::CreateCompatibleDC(like)),
-          bitmap_(win::CreateCompatibleBitmap(like, width, height)),
-          old_(win::SelectObject(dc_, bitmap_)) {}
+        : Canvas(like, win::CreateCompatibleBitmap(like, width, height)) {}
+    // Of either true-colour format: 32 bits, a device bitmap; 24 bits, a DIB section whose rows
+    // are stored bottom-up or top-down.
+    Canvas(win::HDC like, int width, int height, int bits, bool topDown)
+        : Canvas(like, bits == 32 ? win::CreateCompatibleBitmap(like, width, height)
+                                  : DibSection(like, width, topDown ? -height : height)) {}
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
     ~Canvas() {
@@ -27,6 +47,17 @@ class Canvas {
     win::HDC dc() const { return dc_; }
 
   private:
+    Canvas(win::HDC like, win::HBITMAP bitmap)
+        : dc_(win::CreateCompatibleDC(like)),
+          bitmap_(bitmap),
+          old_(win::SelectObject(dc_, bitmap_)) {}
+    static win::HBITMAP DibSection(win::HDC like, int width, int height) {
+        PackedInfo info{Header(width, height, 24), {}};
+        void* pixels = nullptr;
+        return win::CreateDIBSection(like, reinterpret_cast<win::BITMAPINFO*>(&info),
+                                     win::DIB_RGB_COLORS, &pixels, nullptr, 0);
+    }
+
     win::HDC dc_;
     win::HBITMAP bitmap_;
     win::HGDIOBJ old_;
@@ -156,22 +187,6 @@ TEST_F(CaptureTest, ABlitPartlyOutsideItsSourceFillsBlack) {
     auto edge = Capture(screen, 1278, 1022, 4, 4);
     EXPECT_EQ(edge[3 * 4 + 3], 0u);
     EXPECT_NE(edge[0], 0u);
-}
-
-struct PackedInfo {
-    win::BITMAPINFOHEADER header;
-    win::RGBQUAD colors[256];
-};
-
-win::BITMAPINFOHEADER Header(int width, int height, int bits) {
-    win::BITMAPINFOHEADER header{};
-    header.biSize = sizeof(header);
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = static_cast<win::WORD>(bits);
-    header.biCompression = win::BI_RGB;
-    return header;
 }
 
 // Top-down picture: row 0 = red, green, blue; row 1 = white, black, (1, 2, 3).
@@ -540,37 +555,6 @@ TEST_F(CaptureTest, ScreenCopiesIntoEveryFormatMatchTheScreen) {
 
 namespace {
 
-// A bitmap of either true-colour format selected into its own memory DC.
-class TrueColourCanvas {
-  public:
-    // 32 bits: a device bitmap; 24 bits: a DIB section, rows stored bottom-up or top-down.
-    TrueColourCanvas(win::HDC like, int width, int height, int bits, bool topDown)
-        : dc_(win::CreateCompatibleDC(like)) {
-        if (bits == 32) {
-            bitmap_ = win::CreateCompatibleBitmap(like, width, height);
-        } else {
-            PackedInfo info{Header(width, topDown ? -height : height, bits), {}};
-            void* pixels = nullptr;
-            bitmap_ = win::CreateDIBSection(like, reinterpret_cast<win::BITMAPINFO*>(&info),
-                                            win::DIB_RGB_COLORS, &pixels, nullptr, 0);
-        }
-        old_ = win::SelectObject(dc_, bitmap_);
-    }
-    TrueColourCanvas(const TrueColourCanvas&) = delete;
-    TrueColourCanvas& operator=(const TrueColourCanvas&) = delete;
-    ~TrueColourCanvas() {
-        win::SelectObject(dc_, old_);
-        win::DeleteObject(bitmap_);
-        win::DeleteDC(dc_);
-    }
-    win::HDC dc() const { return dc_; }
-
-  private:
-    win::HDC dc_;
-    win::HBITMAP bitmap_ = nullptr;
-    win::HGDIOBJ old_ = nullptr;
-};
-
 win::COLORREF SourceColour(int x, int y) {
     return win::RGB(10 + 20 * x, 100 + 30 * y, 1 + 7 * x + y);
 }
@@ -590,11 +574,11 @@ TEST_F(CaptureTest, CopiesBetweenTrueColourBitmapsKeepEveryPixel) {
             SCOPED_TRACE(testing::Message()
                          << from.bits << (from.topDown ? " top-down" : "") << " into " << to.bits
                          << (to.topDown ? " top-down" : ""));
-            TrueColourCanvas source(screen, 7, 5, from.bits, from.topDown);
+            Canvas source(screen, 7, 5, from.bits, from.topDown);
             for (int y = 0; y < 5; ++y)
                 for (int x = 0; x < 7; ++x)
                     win::SetPixel(source.dc(), x, y, SourceColour(x, y));
-            TrueColourCanvas target(screen, 12, 8, to.bits, to.topDown);
+            Canvas target(screen, 12, 8, to.bits, to.topDown);
             Fill(target.dc(), {0, 0, 12, 8}, kBlue);
             // Target (3, -1) onwards from source (-2, 1): source column x - 5, row y + 2.
             EXPECT_TRUE(win::BitBlt(target.dc(), 3, -1, 20, 6, source.dc(), -2, 1, win::SRCCOPY));
@@ -629,7 +613,7 @@ TEST_F(CaptureTest, CopiesFromABitmapIntoAWindowStayInItsClientArea) {
     win::POINT origin{0, 0};
     win::ClientToScreen(window, &origin);
     ScreenDc screen;
-    TrueColourCanvas source(screen, 7, 5, 32, true);
+    Canvas source(screen, 7, 5);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
             win::SetPixel(source.dc(), x, y, SourceColour(x, y));

@@ -1,7 +1,9 @@
 #include "solver/data_file_checks.h"
 
 #include <algorithm>
-#include <fstream>
+#include <string_view>
+
+#include "toolkit/plain_file.h"
 
 std::string VersionNumber(std::string_view text) {
     std::string digits;
@@ -13,11 +15,8 @@ std::string VersionNumber(std::string_view text) {
 }
 
 std::string ReadVersionText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text(kMaxVersionBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(file.gcount()));
-    return text.size() > static_cast<size_t>(kMaxVersionBytes) ? std::string() : text;
+    std::string text;
+    return ReadPlainFile(path, kMaxVersionBytes, text) ? text : std::string();
 }
 
 bool IsVersionFile(const std::string& path) {
@@ -33,12 +32,14 @@ bool IsQuestionFile(const std::string& path) {
 }
 
 bool IsPictureNameFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.find(':') != std::string::npos && line.find("0x") != std::string::npos) {
+    std::string text;
+    if (!ReadPlainFile(path, kMaxKnowledgeFileBytes, text)) return false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        if (line.find(':') != std::string_view::npos && line.find("0x") != std::string_view::npos) {
             return true;
         }
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
     }
     return false;
 }

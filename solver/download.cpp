@@ -9,6 +9,8 @@
 #include <memory>
 #include <string_view>
 
+#include "toolkit/plain_file.h"
+
 namespace {
 
 struct EasyCleanup {
@@ -19,9 +21,6 @@ struct MultiCleanup {
 };
 struct ListCleanup {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct FileClose {
-    void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
 // How long a stalled transfer may go unwatched before the cancel flag is looked at again.
@@ -119,7 +118,7 @@ bool DownloadToFile(const std::string& url, const std::string& path, long long m
     if (cancel) return false;
     std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());
     if (!curl) return false;
-    std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "wb"));
+    PlainFile file = OpenPlainFile(path, true);
     if (!file) return false;
     Transfer transfer{file.get(), maxBytes};
     bool complete = Perform(curl.get(), url, transfer, options, cancel);

@@ -1,9 +1,10 @@
 #include "solver/question_file.h"
 
-#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
+
+#include "toolkit/plain_file.h"
 
 QnaList g_questionList;
 
@@ -12,34 +13,11 @@ namespace {
 std::mutex g_publishedMutex;
 std::shared_ptr<const QnaList> g_published = std::make_shared<const QnaList>();
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// The whole file, or nothing when it cannot be opened, is too large or reads short.
-bool ReadWholeFile(const char* path, std::string& bytes) {
-    File file(std::fopen(path, "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return false;
-    const long size = std::ftell(file.get());
-    if (size < 0 || size > kMaxQuestionFileBytes || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        return false;
-    }
-    bytes.assign(static_cast<size_t>(size), '\0');
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const size_t got = std::fread(bytes.data() + done, 1, bytes.size() - done, file.get());
-        if (got == 0) return false;
-        done += got;
-    }
-    return true;
-}
-
 }  // namespace
 
 bool LoadQuestionFile(const char* path, QnaList& list, bool primary) {
     std::string text;
-    if (!ReadWholeFile(path, text)) return false;
+    if (!ReadPlainFile(path, kMaxQuestionFileBytes, text)) return false;
     if (primary) list.clear();
 
     // CR, LF and NUL all end a line; a line that starts on the file's last byte is not read.

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <memory>
+
+#include "toolkit/plain_file.h"
 
 StagedFile::StagedFile(std::string target)
     : target_(std::move(target)), path_(target_ + ".download") {}
@@ -14,10 +15,7 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::Write(std::string_view bytes) const {
-    struct Close {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-    std::unique_ptr<std::FILE, Close> file(std::fopen(path_.c_str(), "wb"));
+    PlainFile file = OpenPlainFile(path_, true);
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;

@@ -2,6 +2,9 @@
 #include "solver/data_refresh.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cctype>
 
 #include "refresh_fixture.h"
 
@@ -154,6 +157,46 @@ TEST_F(DataRefresh, AFolderThatCannotBeWrittenStillLoadsTheLocalFiles) {
     EXPECT_FALSE(File("version.current.dat"));
     EXPECT_EQ(server_.Requests(kVersionPath), 1);
 }
+
+// A pipe under the name of a file that the refresh reads or writes: nobody is at its other end,
+// so waiting for one would hold the refresh for good. It is taken for a file that is not there.
+struct PipeCase {
+    const char* name;
+    const char* serverVersion;
+    RefreshOutcome outcome;
+    std::vector<std::string> loaded;  // nothing when the questions could not be loaded
+};
+
+class DataRefreshPipes : public DataRefresh, public testing::WithParamInterface<PipeCase> {};
+
+TEST_P(DataRefreshPipes, EndAtOnceAsIfTheFileWereMissing) {
+    const PipeCase& c = GetParam();
+    std::filesystem::remove(dir_.File(c.name));
+    ASSERT_EQ(::mkfifo(dir_.File(c.name).c_str(), 0600), 0);
+    server_.Serve(kVersionPath, Reply::Ok(c.serverVersion));
+
+    EXPECT_EQ(RunDataFileRefresh(job_, cancel_), !c.loaded.empty());
+    EXPECT_EQ(outcomes_, std::vector<RefreshOutcome>{c.outcome});
+    EXPECT_EQ(LoadedQuestions(), c.loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DataRefreshPipes,
+    testing::Values(
+        PipeCase{"questions.txt", "1.0", RefreshOutcome::UpToDate, {}},
+        PipeCase{"version.current.dat",
+                 "1.1",
+                 RefreshOutcome::Updated,
+                 {"new:spotdiff", "new:mgnfyglss"}},
+        PipeCase{"version.new.dat.download", "1.1", RefreshOutcome::Failed, {"old:spotdiff"}},
+        PipeCase{"mps.txt.download", "1.1", RefreshOutcome::Failed, {"old:spotdiff"}}),
+    [](const testing::TestParamInfo<PipeCase>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.name)) {
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        }
+        return name;
+    });
 
 TEST_F(DataRefresh, ACancelledJobTouchesNothingMore) {
     cancel_ = true;

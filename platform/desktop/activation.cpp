@@ -11,24 +11,33 @@ constexpr win::WPARAM kActive = 1;
 
 }  // namespace
 
+// Keys reach a minimised active window as system keys.
+void FocusActive(State& state, win::HWND window, Notices& notices) {
+    const win::HWND focus = LiveWindow(state, state.focus);
+    const Window* w = FindWindowObject(state, window, false);
+    if (!w || (focus && (focus == window || IsDescendant(state, window, focus)))) return;
+    if (w->Minimized()) {
+        if (!focus) return;
+        state.focus = nullptr;
+        notices.push_back({focus, win::WM_KILLFOCUS, 0, 0});
+        return;
+    }
+    state.focus = window;
+    if (focus)
+        notices.push_back({focus, win::WM_KILLFOCUS, reinterpret_cast<win::WPARAM>(window), 0});
+    notices.push_back({window, win::WM_SETFOCUS, reinterpret_cast<win::WPARAM>(focus), 0});
+}
+
 void Activate(State& state, win::HWND window, Notices& notices) {
     BringToTop(state, window);
     if (state.foreground == window) return;
-    win::HWND previous = state.foreground;
+    const win::HWND previous = state.foreground;
     state.foreground = window;
     if (previous && FindWindowObject(state, previous, false))
         notices.push_back(
             {previous, win::WM_ACTIVATE, kInactive, reinterpret_cast<win::LPARAM>(window)});
     notices.push_back({window, win::WM_ACTIVATE, kActive, reinterpret_cast<win::LPARAM>(previous)});
-    // The keyboard follows the active window: a focus left inside another window, or none at
-    // all, moves to it unless it is minimised.
-    const win::HWND focus = LiveWindow(state, state.focus);
-    const Window* w = FindWindowObject(state, window, false);
-    if (focus == window || IsDescendant(state, window, focus) || !w || w->Minimized()) return;
-    state.focus = window;
-    if (focus)
-        notices.push_back({focus, win::WM_KILLFOCUS, reinterpret_cast<win::WPARAM>(window), 0});
-    notices.push_back({window, win::WM_SETFOCUS, reinterpret_cast<win::WPARAM>(focus), 0});
+    FocusActive(state, window, notices);
 }
 
 void ActivateNextIfForeground(State& state, win::HWND leaving, Notices& notices) {

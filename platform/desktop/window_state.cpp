@@ -68,6 +68,7 @@ BOOL ShowWindow(HWND window, int command) {
         Window* w = FindWindowObject(state, window, false);
         if (!w) return FALSE;
         wasVisible = w->Visible();
+        const bool wasMinimised = w->Minimized();
         bool activate = false;
         switch (command) {
             case SW_HIDE:
@@ -98,6 +99,9 @@ BOOL ShowWindow(HWND window, int command) {
                 ActivateNextIfForeground(state, window, notices);
             else if (activate)
                 Activate(state, window, notices);
+            // The active window restored from its icon takes the keyboard back.
+            if (wasMinimised && !w->Minimized() && state.foreground == window)
+                FocusActive(state, window, notices);
         }
         if (!IsShown(state, *w) && state.focus &&
             (state.focus == window || IsDescendant(state, window, state.focus)))

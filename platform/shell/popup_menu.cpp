@@ -67,7 +67,14 @@ class PopupWindow {
 };
 
 bool IsKey(win::UINT message) {
-    return message >= win::WM_KEYDOWN && message <= win::WM_CHAR;
+    return message >= win::WM_KEYDOWN && message <= win::WM_SYSKEYUP;
+}
+
+// A menu reads system keys as plain ones: they come so while no window has the focus.
+win::UINT PlainKey(win::UINT message) {
+    if (message == win::WM_SYSKEYDOWN) return win::WM_KEYDOWN;
+    if (message == win::WM_SYSKEYUP) return win::WM_KEYUP;
+    return message;
 }
 
 // Shows the popup and waits for the person: the scripted choice after its time, or what their
@@ -102,7 +109,8 @@ std::optional<win::UINT> ShowPopup(win::HMENU menu, win::UINT flags, win::POINT 
     // The menu takes the keyboard while it is up, as it takes the mouse.
     hands.takes = [&](const win::MSG& message) {
         if (!popup.handle() || !IsKey(message.message) || popup.Outcome()) return false;
-        win::SendMessageA(popup.handle(), message.message, message.wParam, message.lParam);
+        win::SendMessageA(popup.handle(), PlainKey(message.message), message.wParam,
+                          message.lParam);
         return true;
     };
     const bool answered =

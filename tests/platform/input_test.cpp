@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform_fixture.h"
@@ -216,10 +217,11 @@ TEST_F(InputTest, APressInAnInactiveWindowActivatesItUnlessItAnswersOtherwise) {
     g_answer = 0;
 }
 
-// Activation gives the keyboard focus to a window that is not minimised; with no focus anywhere
-// the active window hears keys as system keys.
+// Activation gives the keyboard focus to a window that is not minimised, and takes it from any
+// other window when the activated one is minimised; restoring the active window gives it the
+// focus. With no focus anywhere the active window hears keys as system keys.
 TEST_F(InputTest, ActivationTakesTheFocusAndKeysWithoutOneAreSystemKeys) {
-    enum Setup { Activated, FocusDropped, ActivatedMinimised };
+    enum Setup { Activated, FocusDropped, ActivatedMinimised, FocusLeftBehind, Restored };
     struct Case {
         const char* what;
         Setup setup;
@@ -231,17 +233,31 @@ TEST_F(InputTest, ActivationTakesTheFocusAndKeysWithoutOneAreSystemKeys) {
         {"focus dropped", FocusDropped, false, win::WM_SYSKEYDOWN, win::WM_SYSKEYUP},
         {"activated while minimised", ActivatedMinimised, false, win::WM_SYSKEYDOWN,
          win::WM_SYSKEYUP},
+        {"activated while minimised, the focus in another window", FocusLeftBehind, false,
+         win::WM_SYSKEYDOWN, win::WM_SYSKEYUP},
+        {"restored while active", Restored, true, win::WM_KEYDOWN, win::WM_KEYUP},
     };
     for (const Case& c : cases) {
         desktop::Reset();
         delivered().clear();
         win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
-        MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);  // active now
-        win::SetFocus(nullptr);
-        if (c.setup == ActivatedMinimised) win::ShowWindow(window, win::SW_MINIMIZE);
+        win::HWND other = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);
+        win::SetFocus(c.setup == FocusLeftBehind ? other : nullptr);
+        if (c.setup != Activated && c.setup != FocusDropped)
+            win::ShowWindow(window, win::SW_MINIMIZE);
+        delivered().clear();
         win::SetForegroundWindow(window);
         if (c.setup == FocusDropped) win::SetFocus(nullptr);
+        if (c.setup == Restored) win::ShowWindow(window, win::SW_RESTORE);
         EXPECT_EQ(win::GetFocus(), c.focused ? window : nullptr) << c.what;
+        const auto notified = [&](win::HWND to, win::UINT message) {
+            return std::count_if(delivered().begin(), delivered().end(), [&](const Delivered& d) {
+                return d.window == to && d.message == message && d.wParam == 0;
+            });
+        };
+        const bool tookFocus = c.focused || c.setup == FocusDropped;
+        EXPECT_EQ(notified(window, win::WM_SETFOCUS), tookFocus ? 1 : 0) << c.what;
+        EXPECT_EQ(notified(other, win::WM_KILLFOCUS), c.setup == FocusLeftBehind ? 1 : 0) << c.what;
         win::INPUT key = {};
         key.type = win::INPUT_KEYBOARD;
         key.ki.wVk = 'A';

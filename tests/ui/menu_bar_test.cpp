@@ -198,4 +198,27 @@ TEST_F(MenuBarTest, APopupTheProgramOpensWaitsForTheHandsWhenTheScriptSaysSo) {
     dialog.DestroyWindow();
 }
 
+// As the tray menu opens: its owner minimised, hidden and put in front, so that no window has
+// the focus and keys come as system keys. The menu reads them all the same.
+TEST_F(MenuBarTest, APopupOfAHiddenMinimisedOwnerTakesTheKeys) {
+    MenuDialog dialog;
+    ASSERT_TRUE(dialog.Create(kDialogWithMenu));
+    desktop::SetPopupMenuResponder(
+        [](const desktop::PopupMenuCall&) { return desktop::PopupMenuAnswer::ByHand(); });
+    win::ShowWindow(dialog.m_hWnd, win::SW_MINIMIZE);
+    win::ShowWindow(dialog.m_hWnd, win::SW_HIDE);
+    win::SetForegroundWindow(dialog.m_hWnd);
+    ASSERT_EQ(win::GetFocus(), nullptr);
+    Script script;
+    script.Then([] {
+        user::Press(win::VK_DOWN);
+        user::Press(win::VK_RETURN);
+    });
+    EXPECT_EQ(win::TrackPopupMenu(win::GetSubMenu(dialog.Bar(), 1), win::TPM_RETURNCMD, 400, 300, 0,
+                                  dialog.m_hWnd, nullptr),
+              static_cast<win::BOOL>(kAbout));
+    EXPECT_TRUE(script.Finished());
+    dialog.DestroyWindow();
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "toolkit/plain_file.h"
+#include "toolkit/file_open.h"
 
 std::string VersionNumber(std::string_view text) {
     std::string digits;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-#include "toolkit/plain_file.h"
+#include "toolkit/file_open.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ bool DownloadToFile(const std::string& url, const std::string& path, long long m
     if (cancel) return false;
     std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());
     if (!curl) return false;
-    PlainFile file = OpenPlainFile(path, true);
+    OpenFile file = OpenPlainFile(path, true);
     if (!file) return false;
     Transfer transfer{file.get(), maxBytes};
     bool complete = Perform(curl.get(), url, transfer, options, cancel);

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <string>
 
-#include "toolkit/plain_file.h"
+#include "toolkit/file_open.h"
 
 QnaList g_questionList;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "toolkit/plain_file.h"
+#include "toolkit/file_open.h"
 
 StagedFile::StagedFile(std::string target)
     : target_(std::move(target)), path_(target_ + ".download") {}
@@ -15,7 +15,7 @@ StagedFile::~StagedFile() {
 }
 
 bool StagedFile::Write(std::string_view bytes) const {
-    PlainFile file = OpenPlainFile(path_, true);
+    OpenFile file = OpenPlainFile(path_, true);
     if (!file) return false;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
     return std::fclose(file.release()) == 0 && written;

@@ -13,15 +13,11 @@
 #include "toolkit/dib_image.h"
 #include "toolkit/dib_image_bmp.h"
 #include "toolkit/dib_stdio_file.h"
+#include "toolkit/file_open.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct StreamCloser {
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using Stream = std::unique_ptr<std::FILE, StreamCloser>;
 
 // As many links as the platform follows before it gives up on a path.
 constexpr int kMaxLinks = 40;
@@ -41,29 +37,17 @@ std::optional<fs::path> FollowLinks(fs::path path) {
 }
 
 // A new file of a name nobody uses beside `file`; its name goes to `name`.
-Stream CreateTemporaryBeside(const fs::path& file, fs::path& name) {
+OpenFile CreateTemporaryBeside(const fs::path& file, fs::path& name) {
     for (int n = 0; n < kMaxTemporaryNames; ++n) {
         name = file;
         name += ".";
         name += std::to_string(n);
         name += ".tmp";
         // "x": never a file that exists, so nobody's file is overwritten.
-        if (std::FILE* stream = std::fopen(name.c_str(), "wbx")) return Stream(stream);
+        if (std::FILE* stream = std::fopen(name.c_str(), "wbx")) return OpenFile(stream);
         if (errno != EEXIST) break;
     }
     return nullptr;
-}
-
-// An existing file that is not a plain one, opened to be written as it is. A pipe nobody reads
-// fails at once instead of waiting for a reader.
-Stream OpenInPlace(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    const int flags = ::fcntl(fd, F_GETFL);
-    std::FILE* stream =
-        flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? nullptr : ::fdopen(fd, "wb");
-    if (!stream) ::close(fd);
-    return Stream(stream);
 }
 
 }  // namespace
@@ -90,7 +74,7 @@ bool DibImage::Save(const char* path, win::DWORD type) {
         return false;
     }
     // A file that replaces another is on the disk before it does, so a crash leaves one of the two.
-    auto writeAndClose = [&](Stream stream, bool durable) {
+    auto writeAndClose = [&](OpenFile stream, bool durable) {
         if (!EncodeFile(stream.get(), type)) return false;
         const bool stored =
             !durable || (std::fflush(stream.get()) == 0 && ::fsync(::fileno(stream.get())) == 0);
@@ -103,7 +87,8 @@ bool DibImage::Save(const char* path, win::DWORD type) {
     const bool exists = fs::exists(status);
     // A device or pipe cannot be replaced by a file: it is written to as it is.
     if (exists && !fs::is_regular_file(status)) {
-        Stream stream = OpenInPlace(*file);
+        // A pipe that nobody reads fails at once instead of waiting for a reader.
+        OpenFile stream = OpenWithoutWaiting(*file, O_WRONLY | O_TRUNC, "wb");
         if (!stream) {
             lastError_ = "Save: can't open the file";
             return false;
@@ -112,7 +97,7 @@ bool DibImage::Save(const char* path, win::DWORD type) {
     }
     // A file is written beside the old one and replaces it only once complete.
     fs::path partial;
-    Stream stream = CreateTemporaryBeside(*file, partial);
+    OpenFile stream = CreateTemporaryBeside(*file, partial);
     if (!stream) {
         lastError_ = "Save: can't create a temporary file";
         return false;

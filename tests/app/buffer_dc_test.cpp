@@ -1,10 +1,10 @@
 #include "app/buffer_dc.h"
 
+#include "support/colours.h"
 #include "tests/app/face_fixture.h"
 
 namespace {
 
-constexpr win::COLORREF kBlue = 0x00FF0000;
 constexpr win::POINT kWindowAt{100, 80};
 
 class BufferedPainting : public FaceTest {

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr win::POINT kWindowAt{100, 80};
+constexpr win::POINT kMinimisedAt{100, 80};
 constexpr win::SIZE kClient{51, 41};
 constexpr win::COLORREF kBackdrop = 0x00204060;
 
@@ -27,8 +27,8 @@ class MinimisedPaint : public FaceTest {
         windowClass.lpszClassName = "FaceTestMinimised";
         win::RegisterClassA(&windowClass);
         window_.Attach(win::CreateWindowExA(
-            0, "FaceTestMinimised", "", win::WS_POPUP | win::WS_VISIBLE, kWindowAt.x, kWindowAt.y,
-            kClient.cx, kClient.cy, nullptr, nullptr, nullptr, nullptr));
+            0, "FaceTestMinimised", "", win::WS_POPUP | win::WS_VISIBLE, kMinimisedAt.x,
+            kMinimisedAt.y, kClient.cx, kClient.cy, nullptr, nullptr, nullptr, nullptr));
         // The program's icon as the dialog loads it: shared, so never destroyed.
         icon_ = win::LoadIconA(win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(128));
     }
@@ -64,7 +64,7 @@ TEST_F(MinimisedPaint, TheIconIsCentredAfterTheIconBackgroundIsErased) {
         for (int x = 0; x < kClient.cx; ++x) {
             const bool onIcon =
                 x >= left && x < left + iconWidth && y >= top && y < top + iconHeight;
-            ASSERT_EQ(desktop::ScreenPixel(kWindowAt.x + x, kWindowAt.y + y),
+            ASSERT_EQ(desktop::ScreenPixel(kMinimisedAt.x + x, kMinimisedAt.y + y),
                       onIcon ? expected.at(x - left, y - top) : kBackdrop)
                 << x << "," << y;
         }

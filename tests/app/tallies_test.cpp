@@ -1,5 +1,6 @@
 // The tallies: each end-of-game screen counted once, and what the numbers read do to them.
 #include "app/tallies.h"
+#include "support/flag_strings.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,6 @@ struct FakeGame {
     int ReadTokensWon() { return reads.push_back("won"), tokensWon; }
 };
 
-FlagString Flags(std::initializer_list<int> set) {
-    FlagString flags(kFlagCount, '.');
-    for (int position : set)
-        flags[position] = 'X';
-    return flags;
-}
-
 class TalliesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -38,7 +32,9 @@ class TalliesTest : public ::testing::Test {
         g_endOfGameLatch = g_tokensWonLatch = true;
         g_anchorInLeftThird = false;
     }
-    TallyChange Tick(std::initializer_list<int> set) { return UpdateTallies(Flags(set), game_); }
+    TallyChange Tick(std::initializer_list<int> set) {
+        return UpdateTallies(FlagsWith(set), game_);
+    }
 
     FakeGame game_;
 };

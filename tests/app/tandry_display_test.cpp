@@ -4,12 +4,12 @@
 
 #include "screen/panel_pictures.h"
 #include "screen/program_state.h"
+#include "support/colours.h"
+#include "support/flag_strings.h"
 #include "tests/app/face_fixture.h"
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0x00FFFFFF;
-constexpr win::COLORREF kRed = 0x000000FF;
 constexpr win::COLORREF kPointerCorner = 0x00010203;
 constexpr win::COLORREF kDotCorner = 0x00030201;
 constexpr win::SIZE kPanelSize{220, 180};
@@ -21,13 +21,6 @@ Pixels Mark(win::POINT centre, win::COLORREF corner) {
     mark(centre.x, centre.y) = kRed;
     mark(0, 0) = corner;
     return mark;
-}
-
-std::string Flags(std::initializer_list<int> offered) {
-    std::string flags(kFlagCount, '.');
-    for (int position : offered)
-        flags[position] = 'X';
-    return flags;
 }
 
 class Panel : public FaceTest {
@@ -78,7 +71,7 @@ class Panel : public FaceTest {
 TEST_F(Panel, ButtonMarksSitAtThePicturesSlot) {
     for (const auto& [action, slot] :
          {std::pair{5, win::POINT{60, 80}}, {0, {60, 60}}, {19, {60, 60}}, {13, {60, 80}}}) {
-        panel_->SetText(Flags({}));
+        panel_->SetText(FlagsWith({}));
         panel_->SetMarks({action});
         EXPECT_EQ(panel_->Marks()[0].x, slot.x) << action;
         EXPECT_EQ(panel_->Marks()[0].y, slot.y) << action;
@@ -115,7 +108,7 @@ TEST_F(Panel, HintPointsAreScaledFromTheViewIntoThePanel) {
     EXPECT_EQ(panel_->Marks()[0].x, 76);
     EXPECT_EQ(panel_->Marks()[0].y, 106);
 
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     g_blinkPhase = false;
     EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {76, 106}));
 }
@@ -134,7 +127,7 @@ TEST_F(Panel, TheViewIsShownAtItsSizeUpTo210By160) {
     const Pixels view = Pixels::Pattern(200, 150);
     g_viewBitmap.reset(BitmapOfPixels(view));
     g_viewRect = {40, 30, 239, 179};
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     Pixels painted = PaintOnce();
     for (const auto& [x, y] : {std::pair{0, 0}, {199, 149}, {57, 88}})
         EXPECT_EQ(painted(1 + x, 6 + y), view(x, y)) << x << "," << y;
@@ -165,14 +158,14 @@ TEST_F(Panel, OnlyTheFirstOfferedButtonsPictureIsShownAndNoView) {
     g_viewBitmap.reset(BitmapOfPixels(Pixels(10, 10, 0x00ABCDEF)));
     g_viewRect = {0, 0, 9, 9};
 
-    panel_->SetText(Flags({7, 3}));
+    panel_->SetText(FlagsWith({7, 3}));
     Pixels painted = PaintOnce();
     EXPECT_EQ(painted(60, 80), three(0, 0));
     EXPECT_EQ(painted(89, 99), three(0, 0));
     EXPECT_EQ(painted(90, 100), SkinUnder(90, 100));
     EXPECT_EQ(painted(1, 6), SkinUnder(1, 6));  // no view
 
-    panel_->SetText(Flags({0}));
+    panel_->SetText(FlagsWith({0}));
     painted = PaintOnce();
     EXPECT_EQ(painted(60, 60), zero(0, 0));
     EXPECT_EQ(painted(89, 79), zero(0, 0));
@@ -190,7 +183,7 @@ TEST_F(Panel, MoreThanTwelveMarksAreDrawnAsDots) {
     g_viewRect = {0, 0, 209, 159};
     for (int i = 0; i < 13; ++i)
         g_hintPoints[i] = {20 + 14 * i, 40 + 3 * i};
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     panel_->SetMarks({kHintAction});
     Pixels painted = PaintOnce();
     EXPECT_EQ(panel_->Style(), TandryDisplay::kDotMarks);
@@ -210,7 +203,7 @@ TEST_F(Panel, MoreThanTwelveMarksAreDrawnAsDots) {
 }
 
 TEST_F(Panel, WithAlwaysHintTheMarksBlinkAndAgeOutAfterSixPaints) {
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     panel_->SetMarks({5});
     std::vector<bool> shown;
     for (int paint = 0; paint < 9; ++paint)
@@ -232,7 +225,7 @@ TEST_F(Panel, WithAlwaysHintTheMarksBlinkAndAgeOutAfterSixPaints) {
 
 TEST_F(Panel, WithoutAlwaysHintAMarkIsDrawnInExactlyOnePaint) {
     g_alwaysHint = false;
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     g_blinkPhase = true;  // the phase does not matter then
     panel_->SetMarks({5});
     EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 80}));
@@ -245,7 +238,7 @@ TEST_F(Panel, UnderTheMagnifierNoMarkIsDrawnButTheMarksStillAge) {
     g_magnifierBitmap.reset(BitmapOfPixels(magnifier));
     g_magnifierOn = true;
     g_alwaysHint = false;
-    panel_->SetText(Flags({}));
+    panel_->SetText(FlagsWith({}));
     panel_->SetMarks({5});
     const Pixels painted = PaintOnce();
     EXPECT_FALSE(PointerDrawnAt(painted, {60, 80}));

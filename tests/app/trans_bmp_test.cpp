@@ -1,11 +1,10 @@
 #include "app/trans_bmp.h"
 
+#include "support/colours.h"
 #include "tests/app/face_fixture.h"
 
 namespace {
 
-constexpr win::COLORREF kWhite = 0x00FFFFFF;
-constexpr win::COLORREF kRed = 0x000000FF;
 constexpr win::COLORREF kNearWhite = 0x00FEFFFF;
 
 using TransparentDrawing = FaceTest;

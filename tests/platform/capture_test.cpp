@@ -2,13 +2,11 @@
 #include <cstring>
 
 #include "platform_fixture.h"
+#include "support/colours.h"
 
 namespace {
 
 using CaptureTest = PlatformTest;
-
-constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
-constexpr win::COLORREF kBlue = win::RGB(0, 0, 255);
 
 struct PackedInfo {
     win::BITMAPINFOHEADER header;

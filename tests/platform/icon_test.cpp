@@ -1,10 +1,10 @@
 #include "platform_fixture.h"
+#include "support/colours.h"
 #include "support/gdi_canvas.h"
 
 namespace {
 
 constexpr int kIconId = 128;
-constexpr win::COLORREF kRed = win::RGB(255, 0, 0);
 
 class IconTest : public PlatformTest {
   public:

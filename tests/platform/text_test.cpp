@@ -1,13 +1,12 @@
 #include <algorithm>
 
 #include "platform_fixture.h"
+#include "support/colours.h"
 #include "support/gdi_canvas.h"
 
 namespace {
 
 using TextTest = PlatformTest;
-
-constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
 
 struct Ink {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;

@@ -4,17 +4,16 @@
 #include <vector>
 
 #include "platform_fixture.h"
+#include "support/colours.h"
 #include "support/gdi_canvas.h"
 
 namespace {
 
 using TransparentBlitTest = PlatformTest;
-
-constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
 constexpr int kSize = 4;
 
 // Rows of the 4 x 4 picture: 2 x 2 blocks of one colour each, white ones transparent.
-constexpr std::array<win::COLORREF, kSize* kSize> kPicture = {
+constexpr std::array<win::COLORREF, kSize* kSize> kMaskedPicture = {
     kWhite,   kWhite,   0x0000FF, 0x0000FF,  //
     kWhite,   kWhite,   0x0000FF, 0x0000FF,  //
     0x00FF00, 0x00FF00, 0x123456, 0x123456,  //
@@ -31,7 +30,7 @@ struct Picture {
     Picture() {
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x)
-                win::SetPixel(color.dc(), x, y, kPicture[y * kSize + x]);
+                win::SetPixel(color.dc(), x, y, kMaskedPicture[y * kSize + x]);
         win::SetBkColor(color.dc(), kWhite);
         win::BitBlt(mask.dc(), 0, 0, kSize, kSize, color.dc(), 0, 0, win::SRCCOPY);
     }
@@ -58,7 +57,7 @@ TEST_F(TransparentBlitTest, TheMaskIsOneExactlyOnWhite) {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x)
             EXPECT_EQ(win::GetPixel(picture.mask.dc(), x, y),
-                      kPicture[y * kSize + x] == kWhite ? kWhite : 0);
+                      kMaskedPicture[y * kSize + x] == kWhite ? kWhite : 0);
 }
 
 // Enlarging by two and shrinking by two put one uniform source block under every destination
@@ -72,7 +71,7 @@ TEST_F(TransparentBlitTest, WhiteShowsTheBackdropAndEverythingElseThePicture) {
                 for (int x = 0; x < size; ++x) {
                     int sx = x * kSize / size;
                     int sy = y * kSize / size;
-                    win::COLORREF source = kPicture[sy * kSize + sx];
+                    win::COLORREF source = kMaskedPicture[sy * kSize + sx];
                     win::COLORREF expected = source == kWhite ? Backdrop(x, y) : source;
                     EXPECT_EQ(pixels[y * size + x], expected)
                         << "size " << size << " mode " << mode << " at " << x << "," << y;

@@ -14,6 +14,7 @@
 #include "resources/pixel_matcher.h"
 #include "resources/skin_art.h"
 #include "resources/text_render.h"
+#include "support/colours.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ int Saturation(win::COLORREF c) {
     const int b = win::GetBValue(c);
     return std::max({r, g, b}) - std::min({r, g, b});
 }
-
-constexpr win::COLORREF kWhite = 0x00FFFFFF;
 
 TEST(FaceArt, EveryIdServesItsSizeTheSameEveryTime) {
     struct Case {

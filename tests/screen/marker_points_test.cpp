@@ -13,6 +13,7 @@
 #include "sim/browser.h"
 #include "sim/image.h"
 #include "support/browser_game_fixture.h"
+#include "support/colours.h"
 #include "support/geometry_print.h"
 #include "support/located_game.h"
 #include "support/reader_regions.h"
@@ -239,7 +240,6 @@ constexpr Rect kRight{kPairAnchor.x + 408, kPairAnchor.y - 277, kPairAnchor.x + 
                       kPairAnchor.y + 320};
 constexpr int kPictureWidth = 325;
 constexpr int kPictureHeight = 598;
-constexpr win::COLORREF kWhite = 0x00FFFFFF;
 
 // Noise that no shift of itself agrees with, dark enough that white differs from every pixel.
 sim::Image Texture() {

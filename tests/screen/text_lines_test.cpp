@@ -14,15 +14,15 @@
 
 namespace {
 
-constexpr win::COLORREF kGround = 0x00302820;
+constexpr win::COLORREF kTextGround = 0x00302820;
 constexpr win::COLORREF kText = 0x00FEFEFE;
 constexpr win::COLORREF kNearText = 0x00FDFDFD;  // within the signature's tolerance of 1
 constexpr win::COLORREF kTooDim = 0x00FCFCFC;
 
 // The list area of the fixtures: 117 columns, like the game's.
-constexpr int kLeft = 20;
+constexpr int kLineLeft = 20;
 constexpr int kTop = 40;
-constexpr int kRight = 136;
+constexpr int kLineRight = 136;
 constexpr int kBottom = 354;
 
 struct Dot {
@@ -33,7 +33,7 @@ struct Dot {
 
 sim::Image PageWith(const std::vector<Dot>& dots, int headerRow = -1,
                     win::COLORREF headerColour = kText) {
-    sim::Image page = sim::MakeImage(360, 460, kGround);
+    sim::Image page = sim::MakeImage(360, 460, kTextGround);
     if (headerRow >= 0) sim::FillBox(page, {40, headerRow, 85, headerRow}, headerColour);
     for (const Dot& d : dots)
         sim::SetPixel(page, d.x, d.y, d.colour);
@@ -41,7 +41,7 @@ sim::Image PageWith(const std::vector<Dot>& dots, int headerRow = -1,
 }
 
 Rect LineAt(int row) {
-    return {kLeft, row - 2, kRight, row + 11};
+    return {kLineLeft, row - 2, kLineRight, row + 11};
 }
 
 using TextLinesTest = LeakCheckedScreenTest;
@@ -62,7 +62,7 @@ TEST_P(FindTextLinesCases, LinesStartAtTheirTopmostExactTextRow) {
     UsePageAsSnapshot(PageWith(c.dots, c.headerRow, c.headerColour));
     g_textLineRects = {{1, 2, 3, 4}};
 
-    screen.FindTextLines(kLeft, kTop, kRight, kBottom);
+    screen.FindTextLines(kLineLeft, kTop, kLineRight, kBottom);
 
     std::vector<Rect> expected;
     for (int row : c.lineRows)
@@ -76,9 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 72 lies between the two lines: the second search begins on row 73.
         LineCase{"TwoLinesTwentyRowsApart", {{50, 60}, {70, 72}, {60, 80}}, -1, kText, {60, 80}},
         LineCase{"AreaBeginsTenRowsAboveItsTop", {{50, 29}, {50, 30}}, -1, kText, {30}},
-        LineCase{"AreaEndsOnItsBottomRow", {{kRight, kBottom}}, -1, kText, {kBottom}},
+        LineCase{"AreaEndsOnItsBottomRow", {{kLineRight, kBottom}}, -1, kText, {kBottom}},
         LineCase{"NothingBelowTheBottomRow", {{50, kBottom + 1}}, -1, kText, {}},
-        LineCase{"NothingBesideTheColumns", {{kLeft - 1, 60}, {kRight + 1, 61}}, -1, kText, {}},
+        LineCase{
+            "NothingBesideTheColumns", {{kLineLeft - 1, 60}, {kLineRight + 1, 61}}, -1, kText, {}},
         LineCase{"NearWhiteStartsNoLine", {{50, 60, kNearText}}, -1, kText, {}},
         LineCase{"EmptyArea", {}, -1, kText, {}},
         // The header on row 100 moves the area to rows 102 to 102 + (bottom - top) = 416.
@@ -106,7 +107,7 @@ TEST_P(BandSignatureCases, CountsSixBandsThatShareTheirBoundaryRows) {
 }
 
 // A 14-row line from row 100: step 2, bands 100-102, 102-104, ..., 110-112; row 113 uncounted.
-constexpr Rect kLine{kLeft, 100, kRight, 113};
+constexpr Rect kLine{kLineLeft, 100, kLineRight, 113};
 
 INSTANTIATE_TEST_SUITE_P(
     Rects, BandSignatureCases,
@@ -119,14 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"LastRowIsNotCounted", kLine, {{50, 113}}, ""},
         BandCase{"NothingIsBlank", kLine, {}, ""},
         BandCase{"OnePixelOnTheFirstRowIsBlank", kLine, {{50, 100}}, ""},
-        BandCase{"OnePixelAboveBandOnesLastRowIsBlank", kLine, {{kRight, 101}}, ""},
+        BandCase{"OnePixelAboveBandOnesLastRowIsBlank", kLine, {{kLineRight, 101}}, ""},
         BandCase{"TwoPixelsInBandOneAreNotBlank", kLine, {{50, 100}, {51, 101}}, "2,0,0,0,0,0"},
         BandCase{"ToleranceOneCounts", kLine, {{50, 104, kNearText}}, "0,1,1,0,0,0"},
         BandCase{"FartherIsNotCounted", kLine, {{50, 104, kTooDim}}, ""},
-        BandCase{"ColumnsOutsideAreNotCounted", kLine, {{kLeft - 1, 104}, {kRight + 1, 104}}, ""},
+        BandCase{"ColumnsOutsideAreNotCounted",
+                 kLine,
+                 {{kLineLeft - 1, 104}, {kLineRight + 1, 104}},
+                 ""},
         // Fewer than 7 rows: step 0, so every band is the top row.
         BandCase{"ShortRectCountsItsTopRowSixTimes",
-                 {kLeft, 100, kRight, 105},
+                 {kLineLeft, 100, kLineRight, 105},
                  {{50, 100}, {51, 100}, {52, 100}, {50, 101}, {50, 105}},
                  "3,3,3,3,3,3"},
         BandCase{"SolidBarOf344IsBlank",

@@ -7,27 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "question_pairs.h"
 #include "screen/game_screen.h"
 #include "solver/question_file.h"
 #include "support/program_folder.h"
 
 namespace {
 
-using Pair = std::pair<std::string, std::string>;
-
-std::vector<Pair> Pairs(const QnaList& list) {
-    std::vector<Pair> pairs;
-    for (const qna& r : list)
-        pairs.emplace_back(r.question, r.answer);
-    return pairs;
-}
-
 struct LoadCase {
     const char* name;
     std::optional<std::string> primary;    // "questionsprimary.txt", none when missing
     std::optional<std::string> questions;  // "questions.txt"
     bool loaded;
-    std::vector<Pair> records;
+    std::vector<QuestionPair> records;
 };
 
 class LoadQuestions : public ProgramFolderTest, public testing::WithParamInterface<LoadCase> {
@@ -54,7 +46,7 @@ TEST_P(LoadQuestions, TheSecondFileDecidesWhetherTheDataIsLoaded) {
     EXPECT_FALSE(screen.LoadQuestions(true));
     EXPECT_FALSE(screen.DataLoaded());
     const std::shared_ptr<const QnaList> afterPrimary = PublishedQuestions();
-    const std::vector<Pair> primaryRecords = Pairs(*afterPrimary);
+    const std::vector<QuestionPair> primaryRecords = Pairs(*afterPrimary);
     EXPECT_EQ(screen.LoadQuestions(false), c.loaded);
     EXPECT_EQ(screen.DataLoaded(), c.loaded);
     EXPECT_GE(win::GetTickCount() - start, 400u);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "picture_origin.h"
 #include "solver/engine.h"
+#include "support/flag_strings.h"
 #include "support/geometry_print.h"
 #include "support/solver_state.h"
 
@@ -18,20 +20,8 @@ namespace {
 
 using Records = std::vector<std::pair<std::string, std::string>>;
 
-constexpr Point kOrigin{100, 50};
 const ActionList kHint = {kHintAction};
 const ActionList kNothing = {};
-
-FlagString Flags(std::initializer_list<int> shown = {}) {
-    FlagString flags(kFlagCount, '.');
-    for (int i : shown)
-        flags[static_cast<size_t>(i)] = 'X';
-    return flags;
-}
-
-Point At(int x, int y) {
-    return {kOrigin.x + x, kOrigin.y + y};
-}
 
 // Three known differences of "diff" and one listed object and a glass spot of "objects".
 const Records kRecords = {{"diff:spotdiff", "(1,1)"},
@@ -113,7 +103,7 @@ TEST_F(NextActionsTest, TheFirstButtonShownComesBeforeEverythingElse) {
         g_foundPoints = {{1, 1}};
         g_lastSolvedFlags = "before";
         SetHint({7, 7});
-        EXPECT_EQ(engine_.NextActions(Flags(c.shown)), c.result);
+        EXPECT_EQ(engine_.NextActions(FlagsWith(c.shown)), c.result);
         const bool button = c.result != kHint;
         EXPECT_EQ(Hint(0), button ? (Point{-1, -1}) : (Point{9, 9}));
         EXPECT_EQ(g_foundPoints.empty(), !c.foundPointsKept);
@@ -134,7 +124,7 @@ TEST_F(NextActionsTest, AMarkerPointIsShownWithoutTheSolver) {
     const PointList markers = {{10, 10}, {20, 20}, {30, 30}};
     g_markerPoints = markers;
     for (int call = 0; call < 4; ++call) {
-        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
         EXPECT_NE(std::find(markers.begin(), markers.end(), Hint(0)), markers.end());
     }
     EXPECT_TRUE(g_lastSolvedPicture.empty());
@@ -159,7 +149,7 @@ TEST_F(NextActionsTest, AMapMarkerIsTakenMoreThanFiftyPixelsFromTheLast) {
         // Two calls, as RandomBelow mirrors every second draw.
         for (int call = 0; call < 2; ++call) {
             g_lastMarkerPoint = {0, 0};
-            EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+            EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
             EXPECT_NE(std::find(c.chosen.begin(), c.chosen.end(), Hint(0)), c.chosen.end())
                 << Hint(0).x << "," << Hint(0).y;
             EXPECT_EQ(g_lastMarkerPoint, Hint(0));
@@ -178,7 +168,7 @@ TEST_F(NextActionsTest, AnUnknownDifferencePictureShowsTheComputedDifferences) {
         desktop::SetWallClock(1'700'000'000 + second);
         for (size_t count : {size_t{1}, size_t{5}, size_t{70}}) {
             g_differencePoints.assign(differences.begin(), differences.begin() + count);
-            EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+            EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
             // The points in their order, only point 0 swapped with one of the first sixty.
             const size_t copied = std::min<size_t>(count, kHintPointCount);
             std::vector<size_t> moved;
@@ -200,17 +190,17 @@ TEST_F(NextActionsTest, KnownDifferencesAreShownOnePerClickThenTheComputedOnes) 
     Screen(kSpotTheDifference, "diff", {"spotdiff"});
     g_differencePoints = {{60, 60}, {70, 70}};
     for (const Point shown : {At(1, 1), At(2, 2), At(3, 3), At(1, 1)}) {
-        EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
         EXPECT_EQ(Hint(0), shown);
         EXPECT_EQ(g_differenceFirst, 0);
         ClickHint();
     }
     EXPECT_TRUE(g_differencesCycled);
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_TRUE(Hint(0) == (Point{60, 60}) || Hint(0) == (Point{70, 70}));
     // Once the game is located afresh, the known differences come first again.
     ForgetDifferenceCycle();
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_FALSE(g_differencesCycled);
 }
 
@@ -222,17 +212,17 @@ TEST_F(NextActionsTest, ANewPictureShowsItsOwnKnownDifferencesFromTheFirst) {
     Screen(kSpotTheDifference, "diff", {"spotdiff"});
     g_differencePoints = {{60, 60}};
     for (int click = 0; click < 3; ++click) {
-        engine_.NextActions(Flags());
+        engine_.NextActions(FlagsWith());
         ClickHint();
     }
     EXPECT_TRUE(g_differencesCycled);
     Screen(12, "unknown");
     g_differencePoints.clear();
-    engine_.NextActions(Flags());
+    engine_.NextActions(FlagsWith());
 
     Screen(kSpotTheDifference, "next", {"spotdiff"});
     g_differencePoints = {{60, 60}};
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), At(8, 8));
     EXPECT_EQ(g_differenceFirst, 0);
     EXPECT_FALSE(g_differencesCycled);
@@ -242,24 +232,24 @@ TEST_F(NextActionsTest, AKnownPictureWithoutUsableDifferencesShowsTheComputedOne
     Questions({{"diff:spotdiff", "(999,999)"}, {"diff:spotdiff", "no point"}});
     Screen(kSpotTheDifference, "diff", {"spotdiff"});
     g_differencePoints = {{60, 60}};
-    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), (Point{60, 60}));
 }
 
 TEST_F(NextActionsTest, TheListedObjectsComeFromTheSolver) {
     Screen(kHiddenObjects, "objects", kObjectKeys);
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), At(4, 4));
     EXPECT_EQ(g_foundPoints, PointList{At(4, 4)});
     // The object found, its line gone: the glass is shown next.
     Screen(kHiddenObjects, "objects");
-    EXPECT_EQ(engine_.NextActions(Flags({21})), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith({21})), kHint);
     EXPECT_EQ(Hint(0), At(5, 5));
     EXPECT_TRUE(g_magnifierHintsActive);
     // Nothing of the picture in the records: no hint.
     Screen(kHiddenObjects, "elsewhere", kObjectKeys);
-    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
 }
 
 // One change of input since the last run, as a tick could bring it.
@@ -285,30 +275,30 @@ TEST_F(NextActionsTest, TheSolverRunsAgainOnlyWhenAnInputChanged) {
     for (const Change& c : changes) {
         Screen(kHiddenObjects, "objects", kObjectKeys);
         Questions(kRecords);
-        engine_.NextActions(Flags());
+        engine_.NextActions(FlagsWith());
         // A mark that only a new run would clear.
         SetHint({7, 7});
-        EXPECT_EQ(engine_.NextActions(Flags()), kHint) << c.name;
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint) << c.name;
         EXPECT_EQ(Hint(0), (Point{7, 7})) << c.name;
 
         c.apply();
-        engine_.NextActions(Flags());
+        engine_.NextActions(FlagsWith());
         EXPECT_NE(Hint(0), (Point{7, 7})) << c.name;
     }
     // Another flag string counts as a change too.
     SetHint({7, 7});
-    engine_.NextActions(Flags({22}));
+    engine_.NextActions(FlagsWith({22}));
     EXPECT_NE(Hint(0), (Point{7, 7}));
 }
 
 TEST_F(NextActionsTest, NoSecondRunStartsWhileOneRuns) {
     Screen(kHiddenObjects, "objects", kObjectKeys);
-    engine_.NextActions(Flags());
+    engine_.NextActions(FlagsWith());
     SetHint({7, 7});
     g_thinking = true;
     g_settingsChanged = true;
     Screen(kHiddenObjects, "other", {"1,1,1,1,1,1"});
-    EXPECT_EQ(engine_.NextActions(Flags({22})), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith({22})), kHint);
     EXPECT_EQ(Hint(0), (Point{7, 7}));
     EXPECT_EQ(g_solverScreenKeys, kObjectKeys) << "no snapshot while a run goes on";
     EXPECT_FALSE(g_settingsChanged);
@@ -316,7 +306,7 @@ TEST_F(NextActionsTest, NoSecondRunStartsWhileOneRuns) {
     // The settings change consumed during the run starts none of its own.
     g_thinking = false;
     Screen(kHiddenObjects, "objects", kObjectKeys);
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), (Point{7, 7}));
 }
 
@@ -324,10 +314,10 @@ TEST_F(NextActionsTest, AFailedStartLeavesTheSolverIdleAndTheNextCallTriesAgain)
     Screen(kHiddenObjects, "objects", kObjectKeys);
     SetHint({7, 7});
     desktop::FailNextThreadStart();
-    EXPECT_EQ(engine_.NextActions(Flags()), kNothing);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
     EXPECT_FALSE(g_thinking);
     EXPECT_EQ(g_lastSolvedPicture, "objects");
-    EXPECT_EQ(engine_.NextActions(Flags()), kHint);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), At(4, 4));
 }
 
@@ -335,7 +325,7 @@ TEST_F(NextActionsTest, FoundPointsLastWhileTheirScreenStays) {
     for (ScreenState state : {0, 4, kHiddenObjects, kSpotTheDifference, 12}) {
         Screen(state, "unknown");
         g_foundPoints = {{1, 1}};
-        engine_.NextActions(Flags());
+        engine_.NextActions(FlagsWith());
         const bool kept = state == 0 || state == 4 || state == kHiddenObjects;
         EXPECT_EQ(g_foundPoints.empty(), !kept) << state;
     }

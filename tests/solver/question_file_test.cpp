@@ -5,27 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "question_pairs.h"
 #include "support/temp_dir.h"
 
 namespace {
-
-struct Pair {
-    std::string question;
-    std::string answer;
-    bool operator==(const Pair&) const = default;
-};
-
-std::vector<Pair> Pairs(const QnaList& list) {
-    std::vector<Pair> pairs;
-    for (const qna& record : list) pairs.push_back({record.question, record.answer});
-    return pairs;
-}
 
 struct FileCase {
     const char* name;
     std::string bytes;
     bool loaded;
-    std::vector<Pair> records;
+    std::vector<QuestionPair> records;
 };
 
 class QuestionFileCases : public testing::TestWithParam<FileCase> {};
@@ -44,18 +33,21 @@ INSTANTIATE_TEST_SUITE_P(
     Files, QuestionFileCases,
     testing::Values(
         FileCase{"LfEnds", "a:1,2,3,4,5,6\n(10,20)\n", true, {{"a:1,2,3,4,5,6", "(10,20)"}}},
-        FileCase{"CrLfEnds", "a:spotdiff\r\n(1,2)\r\nb:x\r\n(3,4)\r\n", true,
+        FileCase{"CrLfEnds",
+                 "a:spotdiff\r\n(1,2)\r\nb:x\r\n(3,4)\r\n",
+                 true,
                  {{"a:spotdiff", "(1,2)"}, {"b:x", "(3,4)"}}},
         FileCase{"LoneCrEnds", "a:spotdiff\r(1,2)\r", true, {{"a:spotdiff", "(1,2)"}}},
         FileCase{"EmptyLinesNeitherPairNorBreak", "q\n\n\na\n", true, {{"q", "a"}}},
         FileCase{"NulSplitsALine", std::string("q\0a\n", 4), true, {{"q", "a"}}},
         FileCase{"UnpairedLastLineDropped", "q1\na1\nq2\n", true, {{"q1", "a1"}}},
-        FileCase{"OneLine", "only\n", false, {}},
-        FileCase{"Empty", "", false, {}},
+        FileCase{"OneLine", "only\n", false, {}}, FileCase{"Empty", "", false, {}},
         FileCase{"OneByte", "x", false, {}},
         FileCase{"OneCharacterLastLineNotRead", "q\na", false, {}},
         FileCase{"TwoCharacterLastLineRead", "q\nab", true, {{"q", "ab"}}},
-        FileCase{"NoColonLoadedUnchanged", "no colon here\n(garbage\n", true,
+        FileCase{"NoColonLoadedUnchanged",
+                 "no colon here\n(garbage\n",
+                 true,
                  {{"no colon here", "(garbage"}}},
         FileCase{"HugeLine", kBigLine + "\n(1,1)\n", true, {{kBigLine, "(1,1)"}}}),
     [](const testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
@@ -67,10 +59,10 @@ TEST(QuestionFile, PrimaryEmptiesTheListOnlyOnceTheFileIsRead) {
     EXPECT_EQ(list.size(), 1u);
 
     EXPECT_TRUE(LoadQuestionFile(dir.Write("p.txt", "q\na\n").c_str(), list, true));
-    EXPECT_EQ(Pairs(list), (std::vector<Pair>{{"q", "a"}}));
+    EXPECT_EQ(Pairs(list), (std::vector<QuestionPair>{{"q", "a"}}));
 
     EXPECT_TRUE(LoadQuestionFile(dir.Write("s.txt", "q2\na2\n").c_str(), list, false));
-    EXPECT_EQ(Pairs(list), (std::vector<Pair>{{"q", "a"}, {"q2", "a2"}}));
+    EXPECT_EQ(Pairs(list), (std::vector<QuestionPair>{{"q", "a"}, {"q2", "a2"}}));
 }
 
 TEST(QuestionFile, RefusesFilesBeyondTheSizeCap) {

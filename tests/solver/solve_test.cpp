@@ -7,14 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "picture_origin.h"
 #include "solver/engine.h"
 #include "support/geometry_print.h"
 
 namespace {
 
 using Records = std::vector<std::pair<std::string, std::string>>;
-
-constexpr Point kOrigin{100, 50};
 
 SolverInput Input(ScreenState state, const Records& records, KeyList keys = {}) {
     SolverInput in;
@@ -44,10 +43,6 @@ PointList Placed(const SolverResult& result) {
         points.push_back(p);
     }
     return points;
-}
-
-Point At(int x, int y) {
-    return {kOrigin.x + x, kOrigin.y + y};
 }
 
 TEST(Solve, ListedObjectsMatchTheirSignaturesWithinOne) {

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/colours.h"
 #include "tests/toolkit/bmp_reader.h"
 #include "tests/toolkit/desktop_fixture.h"
 #include "toolkit/color_search.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr win::COLORREF kGrey = 0x00808080;
 constexpr win::WORD kTemplateId = 901;
 
 // Serves the resource templates of a test by id.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "support/colours.h"
 #include "tests/toolkit/desktop_fixture.h"
 #include "toolkit/color_search.h"
 #include "toolkit/gdi_handles.h"
@@ -9,9 +10,6 @@
 #include "toolkit/template_search.h"
 
 namespace {
-
-constexpr win::COLORREF kGrey = 0x00808080;
-constexpr win::COLORREF kGreen = 0x0000FF00;
 
 using ImageFromBitmap = DesktopTest;
 

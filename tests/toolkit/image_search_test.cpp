@@ -4,12 +4,11 @@
 
 #include <cstring>
 
+#include "support/colours.h"
 #include "tests/toolkit/image_fixtures.h"
 #include "toolkit/pixel_ops.h"
 
 namespace {
-
-constexpr win::COLORREF kGrey = 0x00808080;
 
 Point Search(const Picture& picture, const Picture& templ, int tolerance, int allowance = 0) {
     DibImage image;

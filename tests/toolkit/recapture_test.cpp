@@ -5,15 +5,12 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "support/colours.h"
 #include "support/recording_window.h"
 #include "tests/toolkit/desktop_fixture.h"
 #include "toolkit/gdi_handles.h"
 
 namespace {
-
-constexpr win::COLORREF kRed = 0x000000FF;
-constexpr win::COLORREF kGreen = 0x0000FF00;
-constexpr win::COLORREF kBlack = 0;
 
 class RecaptureTest : public ::testing::Test {
   protected:

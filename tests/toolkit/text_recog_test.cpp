@@ -25,11 +25,11 @@ struct Colours {
 };
 
 // The readers' three ways of showing numbers.
-struct Layout {
+struct TextLayout {
     int setId;
     Colours colours;
 };
-const Layout kLayouts[] = {
+const TextLayout kTextLayouts[] = {
     {2001, {0x00232324, 0x00FFFFFF, 25}},
     {2001, {0x00FFFFFF, 0x00000000, 25}},
     {2004, {0x00FEFEFE, 0x00000000, 50}},
@@ -136,7 +136,7 @@ TEST(ParseDigitsTest, DigitsInOrderSignFromTheFirstCharacter) {
 TEST_F(TextRecogTest, ReadsNumbersInEveryLayoutAndSize) {
     const char* numbers[] = {"7",      "42",      "305",      "1234",     "98765",
                              "102938", "5647382", "10000009", "123456789"};
-    for (const Layout& layout : kLayouts) {
+    for (const TextLayout& layout : kTextLayouts) {
         for (const int height : FontSizes(layout.setId)) {
             for (const char* number : numbers) {
                 SCOPED_TRACE(testing::Message()
@@ -155,7 +155,7 @@ TEST_F(TextRecogTest, ReadsNumbersInEveryLayoutAndSize) {
 // Every figure of the table, alternates of other heights included, in one line aligned at the
 // bottom: the trim gives each glyph its own rows back.
 TEST_F(TextRecogTest, ReadsEveryFigureOfTheTable) {
-    for (const Layout& layout : {kLayouts[0], kLayouts[2]}) {
+    for (const TextLayout& layout : {kTextLayouts[0], kTextLayouts[2]}) {
         const std::vector<GlyphFigure> figures = DecodeFontSet(layout.setId);
         int height = 0;
         std::string expected;
@@ -175,7 +175,7 @@ TEST_F(TextRecogTest, ReadsEveryFigureOfTheTable) {
 }
 
 TEST_F(TextRecogTest, VerticalTrimDecidesWhetherBlankRowsCount) {
-    const Colours colours = kLayouts[0].colours;
+    const Colours colours = kTextLayouts[0].colours;
     const std::vector<std::string> rows = GlyphTextRows(2001, 13, "48");
     // Without a margin above and below there is nothing to trim.
     Picture tight = Paint(rows, colours, 0);
@@ -189,7 +189,7 @@ TEST_F(TextRecogTest, VerticalTrimDecidesWhetherBlankRowsCount) {
 }
 
 TEST_F(TextRecogTest, GlyphsTouchingTheLineEndsAreNotRead) {
-    const Colours colours = kLayouts[1].colours;
+    const Colours colours = kTextLayouts[1].colours;
     std::vector<std::string> rows = GlyphTextRows(2001, 10, "507");
     // Cut off the blank column left of the 5: it starts at the line's edge and is skipped.
     std::vector<std::string> leftCut = rows;
@@ -206,7 +206,7 @@ TEST_F(TextRecogTest, GlyphsTouchingTheLineEndsAreNotRead) {
 }
 
 TEST_F(TextRecogTest, EmptyLinesUnknownSetsAndOtherSteps) {
-    const Colours colours = kLayouts[0].colours;
+    const Colours colours = kTextLayouts[0].colours;
     EXPECT_EQ(Read(Picture(30, 12, colours.background), 2001, colours), "");
     const Picture number = Paint(GlyphTextRows(2001, 12, "2468"), colours, 2);
     EXPECT_EQ(Read(number, 2003, colours), "....");
@@ -217,7 +217,7 @@ TEST_F(TextRecogTest, EmptyLinesUnknownSetsAndOtherSteps) {
 }
 
 TEST_F(TextRecogTest, ColumnSearchUsesOnlyTheLineItHas) {
-    const Colours colours = kLayouts[1].colours;
+    const Colours colours = kTextLayouts[1].colours;
     DibImage line;
     ToImage(Paint(GlyphTextRows(2001, 9, "11"), colours, 0), line);
     TextRecog reader;
@@ -239,7 +239,7 @@ TEST_F(TextRecogTest, ColumnSearchUsesOnlyTheLineItHas) {
 // Reading through a real window: the number is on the window's surface, the tick's snapshot is
 // taken from the screen, and the rectangle counts from the window's outer corner.
 TEST_F(TextRecogTest, ReadsFromTheGameWindowSnapshot) {
-    const Colours colours = kLayouts[2].colours;
+    const Colours colours = kTextLayouts[2].colours;
     Picture page(200, 120, colours.background);
     page.Paste(Paint(GlyphTextRows(2004, 13, "86420"), colours, 0), 61, 40);
     PictureWindow window(300, 200, page);
@@ -286,7 +286,7 @@ std::vector<std::string> Square(int size) {
 }
 
 TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
-    const Colours colours = kLayouts[0].colours;
+    const Colours colours = kTextLayouts[0].colours;
     const Picture square = Paint(Square(5), colours, 2);
     EXPECT_EQ(Read(square, 2001, colours, true, 1, true), ".");
     const std::vector<std::string> dumps = Dumps();
@@ -318,7 +318,7 @@ TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
 // Learning asks for a perfect match: a digit with one stray pixel is read normally but dumped
 // in learning mode.
 TEST_F(LearningTest, LearningRefusesImperfectMatches) {
-    const Colours colours = kLayouts[1].colours;
+    const Colours colours = kTextLayouts[1].colours;
     std::vector<std::string> rows = GlyphTextRows(2001, 13, "0");
     rows[6][rows[6].size() / 2] = '#';
     const Picture picture = Paint(rows, colours, 2);
@@ -328,7 +328,7 @@ TEST_F(LearningTest, LearningRefusesImperfectMatches) {
 }
 
 TEST_F(LearningTest, AFailedSaveIsNotRemembered) {
-    const Colours colours = kLayouts[2].colours;
+    const Colours colours = kTextLayouts[2].colours;
     const Picture square = Paint(Square(6), colours, 2);
     // A file where the folder should be: nothing can be saved.
     dir_.Write("unknown", "in the way");

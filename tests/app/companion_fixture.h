@@ -17,12 +17,12 @@
 #include "app/tallies.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
-#include "shipped_knowledge.h"
 #include "sim/browser.h"
 #include "solver/question_file.h"
 #include "solver/solver_state.h"
 #include "support/reader_state.h"
 #include "support/recording_window.h"
+#include "support/shipped_knowledge.h"
 #include "support/temp_dir.h"
 #include "toolkit/message_wait.h"
 

@@ -12,9 +12,9 @@
 #include "desktop/shell_script.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
-#include "shipped_knowledge.h"
 #include "support/reader_state.h"
 #include "support/screen_png.h"
+#include "support/shipped_knowledge.h"
 #include "support/temp_dir.h"
 #include "ui/ui_fixture.h"
 

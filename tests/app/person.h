@@ -14,9 +14,9 @@
 #include "app/skin_dialog.h"
 #include "companion_fixture.h"
 #include "desktop/desktop.h"
-#include "shipped_knowledge.h"
 #include "sim/browser.h"
 #include "support/reader_state.h"
+#include "support/shipped_knowledge.h"
 #include "support/temp_dir.h"
 
 // What the person at the desktop does, from a timer of the dialog thread every 100 ms. After a

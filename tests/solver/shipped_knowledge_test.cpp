@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "solver/engine.h"
 #include "support/browser_game_fixture.h"
 #include "support/geometry_print.h"
+#include "support/shipped_knowledge.h"
 #include "support/solver_state.h"
 #include "support/temp_dir.h"
 
@@ -20,11 +19,6 @@ namespace {
 
 constexpr int kRounds = 20;
 constexpr int kTicksToLocate = 8;
-
-std::string ShippedFile(const std::string& name) {
-    std::ifstream file(std::string(QUORLE_DATA_DIR) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 win::POINT Centre(const sim::Box& box) {
     return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
@@ -40,9 +34,7 @@ class ShippedKnowledgeTest : public BrowserGameTest {
         BrowserGameTest::SetUp();
         ResetSolverState();
         InitBlankFlagString();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-        dir_.Write("questions.txt", ShippedFile("questions.txt"));
-        dir_.Write("mps.txt", ShippedFile("mps.txt"));
+        PlaceProgramWithShippedKnowledge(dir_);
         ASSERT_TRUE(screen_.LoadQuestions(false));
     }
     void TearDown() override {

@@ -116,14 +116,19 @@ TEST_F(MenuBarTest, AClickElsewhereOrEscapeClosesItWithoutACommandAndGrayedItems
     const auto clickRow = [&](int row) {
         return [&, row] { user::Click(probe::MenuItemCentre(nullptr, dialog.File(), row)); };
     };
-    // A grayed title drops nothing.
+    // A grayed title drops nothing, and a grayed command title sends nothing.
     script.Then([&] {
         win::EnableMenuItem(dialog.Bar(), 1, win::MF_BYPOSITION | win::MF_GRAYED);
         user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 1));
     });
     script.Then([&] {
+        win::EnableMenuItem(dialog.Bar(), kGo, win::MF_GRAYED);
+        user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 2));
+    });
+    script.Then([&] {
         EXPECT_EQ(OpenPopup(), nullptr);
         EXPECT_TRUE(desktop::PopupMenus().empty());
+        EXPECT_TRUE(dialog.commands.empty());
         EXPECT_EQ(win::EnableMenuItem(dialog.Bar(), kSave, win::MF_GRAYED), win::MF_ENABLED);
         EXPECT_EQ(win::EnableMenuItem(dialog.Bar(), 999, win::MF_GRAYED), -1);
         EXPECT_FALSE(desktop::ChooseMenuCommand(dialog.m_hWnd, kSave));

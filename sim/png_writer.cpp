@@ -7,13 +7,11 @@
 #include <memory>
 #include <system_error>
 
+#include "toolkit/file_open.h"
+
 namespace sim {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 // libpng reports errors by longjmp; everything it touches is plain data owned outside it.
 bool Encode(std::FILE* file, int width, int height, const std::vector<win::COLORREF>& pixels) {
@@ -58,7 +56,7 @@ bool WritePng(const std::string& path, int width, int height,
     const std::string temporary = path + ".tmp";
     bool written;
     {
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(temporary.c_str(), "wb"));
+        OpenFile file(std::fopen(temporary.c_str(), "wb"));
         if (!file) return false;
         written = Encode(file.get(), width, height, pixels) && std::fflush(file.get()) == 0;
         written = std::fclose(file.release()) == 0 && written;

@@ -28,6 +28,7 @@
 #include "sim/random.h"
 #include "tests/support/analysis_state.h"
 #include "tests/support/reader_state.h"
+#include "tests/support/shipped_knowledge.h"
 #include "tests/support/temp_dir.h"
 #include "toolkit/capture.h"
 #include "toolkit/gdi_handles.h"
@@ -200,9 +201,7 @@ class ReaderDesk {
         StartReaderDesktop();
         InitBlankFlagString();
         ResetAnalysisState();
-        desktop::SetModulePath(dir_.File("Tandry.exe"));
-        dir_.Write("questions.txt", ShippedFile("questions.txt"));
-        dir_.Write("mps.txt", ShippedFile("mps.txt"));
+        PlaceProgramWithShippedKnowledge(dir_);
         screen_.emplace();
         FUZZ_CHECK(screen_->LoadQuestions(false));
         browser_.emplace(sim::Game::DefaultFlow());

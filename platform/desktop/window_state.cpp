@@ -103,9 +103,12 @@ BOOL ShowWindow(HWND window, int command) {
             if (wasMinimised && !w->Minimized() && state.foreground == window)
                 FocusActive(state, window, notices);
         }
+        // With no other window to take it, the keyboard goes nowhere.
         if (!IsShown(state, *w) && state.focus &&
-            (state.focus == window || IsDescendant(state, window, state.focus)))
+            (state.focus == window || IsDescendant(state, window, state.focus))) {
+            notices.push_back({state.focus, WM_KILLFOCUS, 0, 0});
             state.focus = nullptr;
+        }
         Changed().notify_all();
     }
     if (wasVisible != nowVisible) SendMessageA(window, WM_SHOWWINDOW, nowVisible ? TRUE : FALSE, 0);

@@ -275,6 +275,22 @@ TEST_F(InputTest, ActivationTakesTheFocusAndKeysWithoutOneAreSystemKeys) {
     }
 }
 
+// Hiding or minimising the window with the focus, when no other window can take it, leaves the
+// keyboard nowhere and tells the window so.
+TEST_F(InputTest, TheOnlyWindowHiddenOrMinimisedLosesTheFocus) {
+    for (const int command : {win::SW_HIDE, win::SW_MINIMIZE}) {
+        desktop::Reset();
+        win::HWND window = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
+        win::HWND child = MakeWindow(win::WS_VISIBLE | win::WS_CHILD, 0, 0, 10, 10, window);
+        win::SetFocus(child);
+        delivered().clear();
+        win::ShowWindow(window, command);
+        EXPECT_EQ(win::GetFocus(), nullptr) << command;
+        const std::vector<win::UINT> toChild = MessagesTo(child);
+        EXPECT_EQ(std::count(toChild.begin(), toChild.end(), win::WM_KILLFOCUS), 1) << command;
+    }
+}
+
 TEST_F(InputTest, MouseMessagesGoToTheCaptureHolderWhereverTheCursorIs) {
     win::HWND left = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 0, 0, 100, 100);
     win::HWND right = MakeWindow(win::WS_VISIBLE | win::WS_POPUP, 200, 0, 100, 100);

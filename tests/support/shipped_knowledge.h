@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "desktop/desktop.h"
-#include "support/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 // Copies questions.txt and mps.txt into the folder and makes it the program's. Call it on a
 // fresh desktop: resetting the desktop forgets where the program lies.

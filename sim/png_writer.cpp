@@ -56,7 +56,7 @@ bool WritePng(const std::string& path, int width, int height,
     const std::string temporary = path + ".tmp";
     bool written;
     {
-        OpenFile file(std::fopen(temporary.c_str(), "wb"));
+        OpenFile file = OpenPlainFile(temporary, true);
         if (!file) return false;
         written = Encode(file.get(), width, height, pixels) && std::fflush(file.get()) == 0;
         written = std::fclose(file.release()) == 0 && written;

@@ -23,8 +23,7 @@ bool OffersCommand(const State& state, win::HMENU handle, win::UINT id) {
     if (!menu || id == 0) return false;
     for (const MenuEntry& entry : menu->entries) {
         if (entry.popup ? OffersCommand(state, entry.popup, id)
-                        : entry.id == id && !entry.separator &&
-                              !(entry.state & (win::MF_GRAYED | win::MF_DISABLED)))
+                        : entry.id == id && !entry.separator && entry.Enabled())
             return true;
     }
     return false;

@@ -15,6 +15,8 @@ struct MenuEntry {
     bool separator = false;
     win::HMENU popup = nullptr;         // owned by the menu that holds the entry
     win::UINT state = win::MF_ENABLED;  // MF_GRAYED, MF_DISABLED
+
+    bool Enabled() const { return !(state & (win::MF_GRAYED | win::MF_DISABLED)); }
 };
 
 struct Menu : Object {

@@ -105,14 +105,6 @@ bool WaitForWork(std::unique_lock<std::mutex>& lock, win::HWND filter, win::UINT
     return WaitOnClock(lock, wait);
 }
 
-}  // namespace
-
-}  // namespace desktop::detail
-
-namespace desktop::detail {
-
-namespace {
-
 bool IsButtonPress(win::UINT message) {
     switch (message) {
         case win::WM_LBUTTONDOWN:

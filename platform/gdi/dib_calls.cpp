@@ -118,10 +118,6 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int srcX,
         {w, std::int64_t{layout->width} - srcX, surface->clip.right - toBitmapX}));
     if (first >= end) return static_cast<int>(lines);
     std::vector<COLORREF> run(static_cast<std::size_t>(end - first));
-    // True-colour rows copy straight across; others go through colours.
-    const bool trueColour =
-        (layout->bitsPerPixel == 24 || layout->bitsPerPixel == 32) &&
-        (surface->bitmap->bitsPerPixel == 24 || surface->bitmap->bitsPerPixel == 32);
     for (int j = 0; j < h; ++j) {
         // srcY names the bottom row of a bottom-up source, the top row of a top-down one.
         std::int64_t stored =
@@ -131,8 +127,8 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD width, DWORD height, int srcX,
         if (targetY < surface->clip.top || targetY >= surface->clip.bottom) continue;
         const BYTE* row = base + (stored - startScan) * layout->stride;
         Bitmap& bitmap = *surface->bitmap;
-        if (trueColour &&
-            CopyTrueColourRun(row + (std::int64_t{srcX} + first) * (layout->bitsPerPixel / 8),
+        // True-colour rows copy straight across; others go through colours.
+        if (CopyTrueColourRun(row + (std::int64_t{srcX} + first) * (layout->bitsPerPixel / 8),
                               layout->bitsPerPixel,
                               bitmap.Row(static_cast<int>(targetY)) +
                                   (toBitmapX + first) * (bitmap.bitsPerPixel / 8),

@@ -70,13 +70,6 @@ bool IsKey(win::UINT message) {
     return message >= win::WM_KEYDOWN && message <= win::WM_SYSKEYUP;
 }
 
-// A menu reads system keys as plain ones: they come so while no window has the focus.
-win::UINT PlainKey(win::UINT message) {
-    if (message == win::WM_SYSKEYDOWN) return win::WM_KEYDOWN;
-    if (message == win::WM_SYSKEYUP) return win::WM_KEYUP;
-    return message;
-}
-
 // Shows the popup and waits for the person: the scripted choice after its time, or what their
 // own hands choose first. A popup opened by the person's click waits for their hands unless a
 // script answers it; one the program opens is dismissed at once unless a script answers it.
@@ -109,8 +102,7 @@ std::optional<win::UINT> ShowPopup(win::HMENU menu, win::UINT flags, win::POINT 
     // The menu takes the keyboard while it is up, as it takes the mouse.
     hands.takes = [&](const win::MSG& message) {
         if (!popup.handle() || !IsKey(message.message) || popup.Outcome()) return false;
-        win::SendMessageA(popup.handle(), PlainKey(message.message), message.wParam,
-                          message.lParam);
+        win::SendMessageA(popup.handle(), message.message, message.wParam, message.lParam);
         return true;
     };
     const bool answered =
@@ -177,7 +169,7 @@ void TrackMenuBar(win::HWND window, win::POINT at) {
         title = bar->entries[entry];
         place = Offset(found->rect, w->rect.left, w->rect.top);
     }
-    if (title.state & (win::MF_GRAYED | win::MF_DISABLED)) return;
+    if (!title.Enabled()) return;
     std::optional<win::UINT> command = title.id;
     if (title.popup) {
         OpenTitle pressed(window, static_cast<int>(entry));

@@ -108,7 +108,6 @@ COleDateTime::COleDateTime(int year, int month, int day, int hour, int minute, i
                          minute < 60 && second >= 0 && second < 60;
     if (!inRange) {
         m_dt = std::nan("");
-        m_status = invalid;
         return;
     }
     const std::int64_t days =
@@ -125,7 +124,7 @@ COleDateTime COleDateTime::GetCurrentTime() {
 
 CString COleDateTime::Format(const char* format) const {
     auto seconds = WholeSeconds(m_dt);
-    if (!format || m_status != valid || !seconds) return {};
+    if (!format || !seconds) return {};
     const std::time_t unixTime =
         static_cast<std::time_t>(*seconds - kUnixEpochDay * static_cast<std::int64_t>(86400));
     std::tm fields{};

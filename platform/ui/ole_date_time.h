@@ -4,6 +4,8 @@
 // format as the empty text.
 #pragma once
 
+#include <cmath>
+
 #include "ui/cstring.h"
 
 namespace ui {
@@ -38,7 +40,8 @@ class COleDateTime {
     // never a later date; it formats as the empty text.
     COleDateTime(int year, int month, int day, int hour, int minute, int second);
 
-    DateTimeStatus GetStatus() const { return m_status; }
+    // An invalid value is held as not-a-number.
+    DateTimeStatus GetStatus() const { return std::isnan(m_dt) ? invalid : valid; }
 
     static COleDateTime GetCurrentTime();
 
@@ -49,7 +52,6 @@ class COleDateTime {
     CString Format(const char* format) const;
 
     double m_dt = 0;
-    DateTimeStatus m_status = valid;
 };
 
 }  // namespace ui

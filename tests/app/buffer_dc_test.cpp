@@ -1,6 +1,9 @@
 #include "app/buffer_dc.h"
 
+#include <optional>
+
 #include "support/colours.h"
+#include "support/recording_window.h"
 #include "tests/app/face_fixture.h"
 
 namespace {
@@ -11,23 +14,20 @@ class BufferedPainting : public FaceTest {
   protected:
     void SetUp() override {
         FaceTest::SetUp();
-        win::WNDCLASSA windowClass;
-        windowClass.lpfnWndProc = &win::DefWindowProcA;
-        windowClass.lpszClassName = "FaceTestBuffered";
-        win::RegisterClassA(&windowClass);
-        window_.Attach(win::CreateWindowExA(
-            0, "FaceTestBuffered", "", win::WS_POPUP | win::WS_VISIBLE, kWindowAt.x, kWindowAt.y,
-            40, 30, nullptr, nullptr, nullptr, nullptr));
+        recorder_.emplace(kWindowAt.x, kWindowAt.y, 40, 30, win::WS_POPUP | win::WS_VISIBLE);
+        window_.Attach(recorder_->handle());
         win::UpdateWindow(window_.m_hWnd);
     }
     void TearDown() override {
-        win::DestroyWindow(window_.Detach());
+        window_.Detach();
+        recorder_.reset();
         FaceTest::TearDown();
     }
     static win::COLORREF OnScreen(int x, int y) {
         return desktop::ScreenPixel(kWindowAt.x + x, kWindowAt.y + y);
     }
 
+    std::optional<RecordingWindow> recorder_;
     ui::CWnd window_;
 };
 

@@ -1,6 +1,9 @@
 // The minimised dialog's paint, on a window of odd size so that the centring's rounding shows.
 #include "app/main_dialog_window.h"
 
+#include <optional>
+
+#include "support/recording_window.h"
 #include "tests/app/face_fixture.h"
 
 namespace {
@@ -9,34 +12,23 @@ constexpr win::POINT kMinimisedAt{100, 80};
 constexpr win::SIZE kClient{51, 41};
 constexpr win::COLORREF kBackdrop = 0x00204060;
 
-win::HDC g_erasedWith = nullptr;
-
-win::LRESULT RecordIconErase(win::HWND window, win::UINT message, win::WPARAM wParam,
-                             win::LPARAM lParam) {
-    if (message == win::WM_ICONERASEBKGND) g_erasedWith = reinterpret_cast<win::HDC>(wParam);
-    return win::DefWindowProcA(window, message, wParam, lParam);
-}
-
 class MinimisedPaint : public FaceTest {
   protected:
     void SetUp() override {
         FaceTest::SetUp();
-        g_erasedWith = nullptr;
-        win::WNDCLASSA windowClass;
-        windowClass.lpfnWndProc = &RecordIconErase;
-        windowClass.lpszClassName = "FaceTestMinimised";
-        win::RegisterClassA(&windowClass);
-        window_.Attach(win::CreateWindowExA(
-            0, "FaceTestMinimised", "", win::WS_POPUP | win::WS_VISIBLE, kMinimisedAt.x,
-            kMinimisedAt.y, kClient.cx, kClient.cy, nullptr, nullptr, nullptr, nullptr));
+        recorder_.emplace(kMinimisedAt.x, kMinimisedAt.y, kClient.cx, kClient.cy,
+                          win::WS_POPUP | win::WS_VISIBLE);
+        window_.Attach(recorder_->handle());
         // The program's icon as the dialog loads it: shared, so never destroyed.
         icon_ = win::LoadIconA(win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(128));
     }
     void TearDown() override {
-        win::DestroyWindow(window_.Detach());
+        window_.Detach();
+        recorder_.reset();
         FaceTest::TearDown();
     }
 
+    std::optional<RecordingWindow> recorder_;
     ui::CWnd window_;
     win::HICON icon_ = nullptr;
 };
@@ -57,7 +49,9 @@ TEST_F(MinimisedPaint, TheIconIsCentredAfterTheIconBackgroundIsErased) {
 
     window_.Invalidate(win::FALSE);
     PaintMinimised(window_, icon_);
-    EXPECT_NE(g_erasedWith, nullptr);
+    const auto erased = recorder_->Received(win::WM_ICONERASEBKGND);
+    ASSERT_FALSE(erased.empty());
+    EXPECT_NE(reinterpret_cast<win::HDC>(erased.back().wParam), nullptr);
     const int left = (kClient.cx - iconWidth + 1) / 2;
     const int top = (kClient.cy - iconHeight + 1) / 2;
     for (int y = 0; y < kClient.cy; ++y) {

@@ -11,7 +11,6 @@ namespace desktop::detail {
 namespace {
 
 constexpr int kClosedHeight = 21;
-constexpr int kButtonWidth = 17;
 
 void PaintField(win::HWND combo, const ComboState& state) {
     ControlPaint paint(combo);
@@ -20,14 +19,8 @@ void PaintField(win::HWND combo, const ComboState& state) {
     bool enabled = Enabled(combo);
     paint.Fill(r, enabled ? colors::kWindow : colors::kFace);
     paint.Edge(r, colors::kShadow, colors::kLight);
-    win::RECT button{r.right - 1 - kButtonWidth, r.top + 1, r.right - 1, r.bottom - 1};
-    paint.Fill(button, colors::kFace);
-    paint.Edge(button, colors::kLight, colors::kDarkShadow);
-    int cx = (button.left + button.right) / 2;
-    int cy = (button.top + button.bottom) / 2 - 1;
-    for (int i = 0; i < 4; ++i)
-        paint.Fill({cx - 3 + i, cy + i, cx + 4 - i, cy + i + 1},
-                   enabled ? colors::kText : colors::kGrayText);
+    win::RECT button{r.right - 1 - kComboButtonWidth, r.top + 1, r.right - 1, r.bottom - 1};
+    PaintArrowButton(paint, button, false, enabled ? colors::kText : colors::kGrayText);
     win::RECT text{r.left + 2, r.top + 2, button.left - 1, r.bottom - 2};
     bool focused = Focused(combo) && enabled;
     if (focused) paint.Fill(text, colors::kHighlight);

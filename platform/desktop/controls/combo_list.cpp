@@ -14,7 +14,6 @@ namespace desktop::detail {
 
 namespace {
 
-constexpr int kScrollBarWidth = 17;
 constexpr int kMinThumbHeight = 8;
 constexpr win::COLORREF kTrackColor = win::RGB(250, 250, 250);
 
@@ -42,9 +41,9 @@ ListLayout LayoutOf(win::HWND list, const ListState& listState, int count) {
     layout.items = client;
     layout.scrolls = listState.rows < count;
     if (!layout.scrolls) return layout;
-    const int left = std::max(0, client.right - kScrollBarWidth);
+    const int left = std::max(0, client.right - kComboButtonWidth);
     layout.items.right = left;
-    const int button = std::min(kScrollBarWidth, Height(client) / 2);
+    const int button = std::min(kComboButtonWidth, Height(client) / 2);
     layout.up = {left, 0, client.right, button};
     layout.down = {left, client.bottom - button, client.right, client.bottom};
     layout.track = {left, button, client.right, client.bottom - button};
@@ -100,17 +99,6 @@ void PressScrollBar(win::HWND list, ListState& listState, int x, int y) {
                  listState.top + (y < layout.thumb.top ? -listState.rows : listState.rows));
 }
 
-void PaintArrowButton(const ControlPaint& paint, const win::RECT& button, bool up) {
-    paint.Fill(button, colors::kFace);
-    paint.Edge(button, colors::kLight, colors::kDarkShadow);
-    const int cx = (button.left + button.right) / 2;
-    const int cy = (button.top + button.bottom) / 2 - 1;
-    for (int i = 0; i < 4; ++i) {
-        const int y = up ? cy + 3 - i : cy + i;
-        paint.Fill({cx - 3 + i, y, cx + 4 - i, y + 1}, colors::kText);
-    }
-}
-
 void PaintList(win::HWND list, const ListState& listState) {
     auto state = StateOf<ComboState>(listState.combo);
     ControlPaint paint(list);
@@ -131,8 +119,8 @@ void PaintList(win::HWND list, const ListState& listState) {
     }
     if (!layout.scrolls) return;
     paint.Fill(layout.track, kTrackColor);
-    PaintArrowButton(paint, layout.up, true);
-    PaintArrowButton(paint, layout.down, false);
+    PaintArrowButton(paint, layout.up, true, colors::kText);
+    PaintArrowButton(paint, layout.down, false, colors::kText);
     if (!IsEmpty(layout.thumb)) {
         paint.Fill(layout.thumb, colors::kFace);
         paint.Edge(layout.thumb, colors::kLight, colors::kDarkShadow);
@@ -150,6 +138,18 @@ int ItemAt(win::HWND list, const ListState& listState, win::LPARAM point) {
 
 }  // namespace
 
+void PaintArrowButton(const ControlPaint& paint, const win::RECT& button, bool up,
+                      win::COLORREF ink) {
+    paint.Fill(button, colors::kFace);
+    paint.Edge(button, colors::kLight, colors::kDarkShadow);
+    const int cx = (button.left + button.right) / 2;
+    const int cy = (button.top + button.bottom) / 2 - 1;
+    for (int i = 0; i < 4; ++i) {
+        const int y = up ? cy + 3 - i : cy + i;
+        paint.Fill({cx - 3 + i, y, cx + 4 - i, y + 1}, ink);
+    }
+}
+
 void OpenComboList(win::HWND combo, ComboState& state) {
     if (state.list || state.items.empty()) return;
     Notify(combo, win::CBN_DROPDOWN);
@@ -166,12 +166,11 @@ void OpenComboList(win::HWND combo, ComboState& state) {
     if (!list) return;
     if (auto listState = StateOf<ListState>(list)) {
         listState->combo = combo;
-        listState->hot = state.selection;
         listState->font = state.font;
         listState->rows = rows;
-        ScrollIntoView(list, *listState, state.selection);
     }
     state.list = list;
+    ShowComboSelection(state);
     win::SetWindowPos(
         list, win::HWND_TOPMOST, 0, 0, 0, 0,
         win::SWP_NOMOVE | win::SWP_NOSIZE | win::SWP_SHOWWINDOW | win::SWP_NOACTIVATE);

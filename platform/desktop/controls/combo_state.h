@@ -17,7 +17,13 @@ struct ComboState : ControlState {
     win::HWND list = nullptr;  // the dropped list while it is open
 };
 
+// The width of the field's button and of the list's scroll bar.
+constexpr int kComboButtonWidth = 17;
+
 int ComboItemHeight(win::HWND combo);
+// A raised button with an arrow pointing up or down, drawn in ink.
+void PaintArrowButton(const ControlPaint& paint, const win::RECT& button, bool up,
+                      win::COLORREF ink);
 // Selects the item (-1: none); one the person chose is told to the parent (CBN_SELCHANGE).
 void SelectComboItem(win::HWND combo, ComboState& state, int index, bool byUser);
 // Drops the list below the field, scrolled so that the selection shows.

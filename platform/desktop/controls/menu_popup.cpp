@@ -21,8 +21,7 @@ struct MenuPopupState : ControlState {
     win::HMENU menu = nullptr;
     bool rightButtonChooses = false;
     int hot = -1;
-    bool closed = false;
-    win::UINT command = 0;
+    std::optional<win::UINT> outcome;  // the command chosen (0: none) once it closed
 };
 
 struct Row {
@@ -31,7 +30,7 @@ struct Row {
 };
 
 bool Choosable(const MenuEntry& entry) {
-    return !entry.separator && !entry.popup && !(entry.state & (win::MF_GRAYED | win::MF_DISABLED));
+    return !entry.separator && !entry.popup && entry.Enabled();
 }
 
 // The menu's entries where the popup shows them; none once the menu is gone.
@@ -65,9 +64,8 @@ void Light(win::HWND popup, MenuPopupState& state, int row) {
 }
 
 void Close(win::HWND popup, MenuPopupState& state, win::UINT command) {
-    if (state.closed) return;
-    state.closed = true;
-    state.command = command;
+    if (state.outcome) return;
+    state.outcome = command;
     if (win::GetCapture() == popup) win::ReleaseCapture();
     win::ShowWindow(popup, win::SW_HIDE);
 }
@@ -149,15 +147,14 @@ win::HWND OpenMenuPopup(win::HMENU menu, win::HWND owner, const win::RECT& place
 std::optional<win::UINT> MenuPopupOutcome(win::HWND popup) {
     auto state = win::IsWindow(popup) ? StateOf<MenuPopupState>(popup) : nullptr;
     if (!state) return 0u;
-    if (!state->closed) return std::nullopt;
-    return state->command;
+    return state->outcome;
 }
 
 std::optional<win::RECT> MenuPopupItemRect(win::HMENU menu, win::UINT position) {
     // Popups do not cascade here: at most one is open.
     const win::HWND popup = win::FindWindowA("#32768", nullptr);
     const auto state = popup ? StateOf<MenuPopupState>(popup) : nullptr;
-    if (!state || state->closed || state->menu != menu) return std::nullopt;
+    if (!state || state->outcome || state->menu != menu) return std::nullopt;
     const std::vector<Row> rows = RowsOf(popup, menu);
     if (position >= rows.size()) return std::nullopt;
     win::RECT window;
@@ -194,7 +191,9 @@ win::LRESULT MenuPopupProc(win::HWND popup, win::UINT message, win::WPARAM wPara
             if (row >= 0 && Choosable(rows[row].entry)) Close(popup, *state, rows[row].entry.id);
             return 0;
         }
-        case win::WM_KEYDOWN: {
+        // Keys come as system keys while no window has the focus; a menu reads them alike.
+        case win::WM_KEYDOWN:
+        case win::WM_SYSKEYDOWN: {
             const std::vector<Row> rows = RowsOf(popup, state->menu);
             if (wParam == win::VK_ESCAPE) Close(popup, *state, 0);
             if (wParam == win::VK_DOWN || wParam == win::VK_UP)

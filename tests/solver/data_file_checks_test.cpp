@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -130,6 +131,13 @@ TEST(KnowledgeFileCaps, HoldForEveryKnowledgeFile) {
         EXPECT_TRUE(cap.rule(dir.Write("file", bytes))) << cap.line;
         EXPECT_FALSE(cap.rule(dir.Write("file", bytes + "\n"))) << cap.line;
     }
+}
+
+// The files the program ships with are what the maker's server sends: the checks take them.
+TEST(ShippedKnowledgeFiles, PassTheDownloadChecks) {
+    const std::filesystem::path data(QUORLE_DATA_DIR);
+    EXPECT_TRUE(IsQuestionFile((data / "questions.txt").string()));
+    EXPECT_TRUE(IsPictureNameFile((data / "mps.txt").string()));
 }
 
 }  // namespace

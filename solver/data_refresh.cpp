@@ -16,11 +16,12 @@ struct DataDownload {
     bool (*check)(const std::string& path);
 };
 
-// Downloads into the staged file and checks what came.
+// Downloads into the staged file and checks what came, all before the refresh's deadline.
 bool Fetch(const DataDownload& download, const StagedFile& staged, const RefreshJob& job,
-           const std::atomic<bool>& cancel) {
-    return DownloadToFile(download.url, staged.path(), download.maxBytes, job.download, cancel) &&
-           download.check(staged.path());
+           DownloadClock::time_point deadline, const std::atomic<bool>& cancel) {
+    return DownloadToFile(download.url, staged.path(), download.maxBytes, job.download, deadline,
+                          cancel) &&
+           download.check(staged.path()) && DownloadClock::now() < deadline;
 }
 
 bool Exists(const std::string& path) {
@@ -61,9 +62,10 @@ RefreshOutcome UpdateDataFiles(const RefreshJob& job, const std::atomic<bool>& c
         return RefreshOutcome::FirstRun;
     }
     const RefreshUrls urls = RefreshUrlsAt(job.serverUrl);
+    const DownloadClock::time_point deadline = DownloadClock::now() + job.download.refreshDeadline;
 
     StagedFile version(files.newVersion);
-    if (!Fetch({urls.version, kMaxVersionBytes, IsVersionFile}, version, job, cancel) ||
+    if (!Fetch({urls.version, kMaxVersionBytes, IsVersionFile}, version, job, deadline, cancel) ||
         !version.Commit()) {
         return RefreshOutcome::Failed;
     }
@@ -77,8 +79,10 @@ RefreshOutcome UpdateDataFiles(const RefreshJob& job, const std::atomic<bool>& c
     // Until both files are in place "version.new.dat" stays, so the next run tries again.
     StagedFile questions(files.questions);
     StagedFile pictures(files.pictures);
-    if (!Fetch({urls.questions, kMaxKnowledgeFileBytes, IsQuestionFile}, questions, job, cancel) ||
-        !Fetch({urls.pictures, kMaxKnowledgeFileBytes, IsPictureNameFile}, pictures, job, cancel) ||
+    if (!Fetch({urls.questions, kMaxQuestionFileBytes, IsQuestionFile}, questions, job, deadline,
+               cancel) ||
+        !Fetch({urls.pictures, kMaxPictureNameFileBytes, IsPictureNameFile}, pictures, job,
+               deadline, cancel) ||
         !questions.Commit() || !pictures.Commit() ||
         !ReplaceFile(files.newVersion, files.currentVersion)) {
         return RefreshOutcome::Failed;

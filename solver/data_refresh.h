@@ -36,7 +36,8 @@ enum class RefreshOutcome {
     FirstRun,  // "version.current.dat" was created; the server was not asked
     UpToDate,  // the server's version is the local one
     Updated,   // both knowledge files and the version were replaced
-    Failed,    // the local version stays: the server, a file or the folder failed, or cancelled
+    Failed,    // the local version stays: the server, a file, the folder or the deadline failed,
+               // or the job was cancelled
 };
 
 // The message box of a refresh the user asked for.
@@ -49,6 +50,7 @@ RefreshMessage ManualUpdateMessage(RefreshOutcome outcome);
 struct RefreshJob {
     RefreshFiles files;
     std::string serverUrl = kDefaultServerUrl;
+    // The time limits, the deadline of the whole job among them.
     DownloadOptions download;
     // Called on the job's thread once the downloads are over, before the questions are
     // loaded: the buttons may be used again. From a worker it must post, not call, into the
@@ -61,7 +63,7 @@ struct RefreshJob {
 
 // Checks the server's version and replaces both knowledge files and the local version when it
 // differs. Every file is downloaded beside its target and checked first; the local files are
-// replaced only when all of them are good, the version last.
+// replaced only when all of them are good and came before the deadline, the version last.
 RefreshOutcome UpdateDataFiles(const RefreshJob& job, const std::atomic<bool>& cancel);
 
 // The whole job on the calling thread: UpdateDataFiles, then downloadsDone and loadQuestions.

@@ -73,7 +73,10 @@ CURLcode RunCancellable(CURL* curl, const std::atomic<bool>& cancel) {
 }
 
 bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const DownloadOptions& options,
-             const std::atomic<bool>& cancel) {
+             DownloadClock::time_point deadline, const std::atomic<bool>& cancel) {
+    using std::chrono::milliseconds;
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - DownloadClock::now());
+    if (left <= milliseconds(0)) return false;
     // Proxies and the server must not answer with a copy they kept.
     std::unique_ptr<curl_slist, ListCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
@@ -90,10 +93,13 @@ bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const Downl
     if (!options.caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // signals cannot time out a worker thread
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     static_cast<long>(options.connectTimeout.count()));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
+                     static_cast<long>(std::min(options.connectTimeout, left).count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
+    // Whatever encoding libcurl can undo is asked for and undone; a body in any other encoding,
+    // or one that does not decode, ends in an error.
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -102,7 +108,8 @@ bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const Downl
     if (RunCancellable(curl, cancel) != CURLE_OK) return false;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    return status >= 200 && status <= 299;
+    // Anything else, a part of the file (206) or no content (204) too, is not the file.
+    return status == 200;
 }
 
 }  // namespace
@@ -114,14 +121,15 @@ DownloadLibrary::~DownloadLibrary() {
 }
 
 bool DownloadToFile(const std::string& url, const std::string& path, long long maxBytes,
-                    const DownloadOptions& options, const std::atomic<bool>& cancel) {
+                    const DownloadOptions& options, DownloadClock::time_point deadline,
+                    const std::atomic<bool>& cancel) {
     if (cancel) return false;
     std::unique_ptr<CURL, EasyCleanup> curl(curl_easy_init());
     if (!curl) return false;
     OpenFile file = OpenPlainFile(path, true);
     if (!file) return false;
     Transfer transfer{file.get(), maxBytes};
-    bool complete = Perform(curl.get(), url, transfer, options, cancel);
+    bool complete = Perform(curl.get(), url, transfer, options, deadline, cancel);
     // A write error (a full disk) shows at the latest when the file is closed.
     complete = std::fclose(file.release()) == 0 && complete;
     if (!complete) {

@@ -19,9 +19,14 @@ class DownloadLibrary {
     bool ready_;
 };
 
+using DownloadClock = std::chrono::steady_clock;
+
+// Every time limit of the knowledge-file refresh is here.
 struct DownloadOptions {
+    // The whole refresh, its connects, downloads and checks together, ends this long after it
+    // began: the main buttons wait for it.
+    std::chrono::milliseconds refreshDeadline{30'000};
     std::chrono::milliseconds connectTimeout{10'000};
-    std::chrono::milliseconds totalTimeout{60'000};
     // A transfer slower than this for lowSpeedTime is given up.
     long lowSpeedBytesPerSecond = 16;
     std::chrono::seconds lowSpeedTime{20};
@@ -29,8 +34,10 @@ struct DownloadOptions {
     std::string caFile;
 };
 
-// Fetches url into path (created or replaced). True only for a complete 2xx body of at most
-// maxBytes; otherwise false and path is removed. Gives up soon after cancel is set. Only https
-// is spoken, also after a redirect, unless url itself is plain http.
+// Fetches url into path (created or replaced). True only for a complete "200 OK" body, decoded
+// when the server encoded it, of at most maxBytes, that arrived before deadline; otherwise false
+// and path is removed. Gives up soon after cancel is set. Only https is spoken, also after a
+// redirect, unless url itself is plain http.
 bool DownloadToFile(const std::string& url, const std::string& path, long long maxBytes,
-                    const DownloadOptions& options, const std::atomic<bool>& cancel);
+                    const DownloadOptions& options, DownloadClock::time_point deadline,
+                    const std::atomic<bool>& cancel);

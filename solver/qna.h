@@ -10,6 +10,9 @@ class qna {
     qna() = default;
     qna(const qna&) = default;
     qna& operator=(const qna&) = default;
+    // A growing list moves its records instead of copying every text.
+    qna(qna&&) noexcept = default;
+    qna& operator=(qna&&) noexcept = default;
     virtual ~qna() = default;
 
     ui::CString answer;

@@ -1,8 +1,9 @@
 // Any version texts and any downloaded knowledge file: versions compare as the numbers their
-// digits spell, and the checks that let a download replace a local file agree with the readers
-// that will use it.
+// digits spell, and a file the checks let replace a local one is read whole by the readers that
+// will use it.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "desktop/desktop.h"
 #include "fuzz/fuzz_check.h"
@@ -10,6 +11,7 @@
 #include "fuzz/targets.h"
 #include "screen/picture_names.h"
 #include "solver/data_file_checks.h"
+#include "solver/engine.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -26,8 +28,10 @@ std::string CheckedVersion(const std::string& path, const std::string& text) {
     const std::string read = ReadVersionText(path);
     FUZZ_CHECK(read == (text.size() <= static_cast<std::size_t>(kMaxVersionBytes) ? text : ""));
     const std::size_t digits = DigitCount(read);
-    FUZZ_CHECK(IsVersionFile(path) ==
-               (digits >= 1 && digits <= static_cast<std::size_t>(kMaxVersionDigits)));
+    const bool digitsFit = digits >= 1 && digits <= static_cast<std::size_t>(kMaxVersionDigits);
+    // Digits and dots alone are always a version when their number fits.
+    const bool plain = read.find_first_not_of("0123456789.") == std::string::npos;
+    FUZZ_CHECK(IsVersionFile(path) ? digitsFit : !(plain && digitsFit));
 
     const std::string number = VersionNumber(read);
     FUZZ_CHECK(number.find_first_not_of("0123456789") == std::string::npos);
@@ -60,8 +64,22 @@ void FuzzRefreshChecks(FuzzBytes input) {
     QnaList records;
     const bool loads =
         LoadQuestionFile(dir.Write("questions.txt", knowledge).c_str(), records, false);
-    FUZZ_CHECK(IsQuestionFile(dir.File("questions.txt")) == loads);
+    if (IsQuestionFile(dir.File("questions.txt"))) {
+        FUZZ_CHECK(loads);
+        for (const qna& record : records) {
+            FUZZ_CHECK(!Engine::TextBeforeColon(record.question).empty());
+            FUZZ_CHECK(record.answer.starts_with('('));
+        }
+    }
     dir.Write("mps.txt", knowledge);
-    // Every line with a colon and "0x" names a picture for the hash text "0x".
-    FUZZ_CHECK(IsPictureNameFile(dir.File("mps.txt")) == FindPictureName("0x", false).has_value());
+    if (IsPictureNameFile(dir.File("mps.txt"))) {
+        // Both lookups reach every line: the first hash text of each names a picture.
+        std::string_view rest = knowledge;
+        while (!rest.empty()) {
+            const std::string_view line = TakePictureNameLine(rest);
+            const std::size_t hash = line.find("0x");
+            if (hash == std::string_view::npos) continue;  // a blank line at the end
+            FUZZ_CHECK(FindPictureName(std::string(line.substr(hash, 10)), true).has_value());
+        }
+    }
 }

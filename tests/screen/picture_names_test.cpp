@@ -87,10 +87,11 @@ TEST_F(PictureNamesTest, ARewriteWithTheSameTimeAndSizeIsSeen) {
     }
 }
 
-TEST_F(PictureNamesTest, AFileAboveSixtyFourMebibytesNamesNothing) {
+TEST_F(PictureNamesTest, AFileAboveTheCapNamesNothing) {
     WriteNames("forest:0x0000abcd\n");
+    std::filesystem::resize_file(dir_.File("mps.txt"), kMaxPictureNameFileBytes);
     EXPECT_EQ(FindPictureName("0x0000abcd", true), "forest");
-    std::filesystem::resize_file(dir_.File("mps.txt"), 64ull * 1024 * 1024 + 1);
+    std::filesystem::resize_file(dir_.File("mps.txt"), kMaxPictureNameFileBytes + 1);
     EXPECT_EQ(FindPictureName("0x0000abcd", true), std::nullopt);
     ui::CString line;
     EXPECT_FALSE(ReadMatchingLine("mps.txt", 1, "0x", line));

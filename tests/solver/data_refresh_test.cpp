@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <chrono>
+#include <map>
 
 #include "refresh_fixture.h"
 
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A fault of the server or its files: the local files stay byte for byte and are loaded.
 struct FaultCase {
-    const char* name;
+    std::string name;
     const char* path;
     Reply reply;
 };
@@ -105,31 +107,147 @@ TEST_P(DataRefreshFaults, KeepTheLocalFilesAndLoadThem) {
 }
 
 const Reply kNotFound = Reply::Status(404, "<html><body><h1>404 Not Found</h1></body></html>");
+// What a captive portal or a proxy answers in place of a file, with "200 OK".
+constexpr char kLoginPage[] =
+    "<!DOCTYPE html>\n<html>\n<head><title>Sign in</title></head>\n<body>\n"
+    "<form action=\"/login\" method=\"post\">\n<p>Please sign in: (1,2)</p>\n"
+    "</form>\n</body>\n</html>\n";
+
+// Answers that are never the file, whichever of the three was asked for, made from the file that
+// the server should have sent.
+struct WrongAnswer {
+    const char* name;
+    Reply (*make)(const std::string& file);
+};
+
+constexpr WrongAnswer kWrongAnswers[] = {
+    {"NotFound", [](const std::string&) { return kNotFound; }},
+    {"ServerError", [](const std::string& file) { return Reply::Status(500, file); }},
+    {"NoContent", [](const std::string&) { return Reply::Status(204, ""); }},
+    {"PartialContent", [](const std::string& file) { return Reply::Status(206, file); }},
+    {"Empty", [](const std::string&) { return Reply::Ok(""); }},
+    {"CutShort",
+     [](const std::string& file) {
+         return Reply::CutShort(file, static_cast<long long>(file.size()) + 10);
+     }},
+    {"Stalled", [](const std::string& file) { return Reply::Stalled(file); }},
+    {"Page", [](const std::string&) { return Reply::Ok(kLoginPage); }},
+    {"GzipThatDoesNotDecode", [](const std::string& file) { return Reply::Encoded("gzip", file); }},
+    {"CompressedUnannounced",
+     [](const std::string& file) {
+         Reply reply = Reply::Gzipped(file);
+         reply.contentEncoding.clear();
+         return reply;
+     }},
+};
+
+std::vector<FaultCase> Faults() {
+    std::vector<FaultCase> faults{
+        {"VersionRedirectedTooOften", kVersionPath, Reply::Redirect(kVersionPath)},
+        {"VersionWithoutDigits", kVersionPath, Reply::Ok("new")},
+        {"VersionOfThirtyTwoDigits", kVersionPath, Reply::Ok("12345678901234567890123456789012")},
+        {"VersionTooLong", kVersionPath, Reply::Ok("1.1" + std::string(62, ' '))},
+        {"VersionShortPage", kVersionPath, Reply::Ok("<html><body>1.1</body></html>")},
+        {"QuestionsWithoutARecord", kQuestionsPath, Reply::Ok("new:spotdiff\n")},
+        {"QuestionsClosedInAQuestion", kQuestionsPath,
+         Reply::CloseDelimited("new:spotdiff\n(3,4)\nnew:mgnf")},
+        {"QuestionsClosedBeforeAnAnswer", kQuestionsPath,
+         Reply::CloseDelimited("new:spotdiff\n(3,4)\nnew:mgnfyglss\n")},
+        {"QuestionsClosedInAnAnswer", kQuestionsPath,
+         Reply::CloseDelimited("new:spotdiff\n(3,4)\nnew:mgnfyglss\n(5,")},
+        {"PicturesWithoutAHash", kPicturesPath, Reply::Ok("new:picture\n")},
+        {"PicturesClosedInTheOnlyHashText", kPicturesPath, Reply::CloseDelimited("new:0x0000")},
+        {"PicturesClosedInALaterHashText", kPicturesPath,
+         Reply::CloseDelimited("new:0x0000000b 0x00000")},
+    };
+    struct Served {
+        const char* name;
+        const char* path;
+        const char* file;
+    };
+    for (const Served& served : {Served{"Version", kVersionPath, "1.1"},
+                                 Served{"Questions", kQuestionsPath, kNewQuestions},
+                                 Served{"Pictures", kPicturesPath, kNewPictures}}) {
+        for (const WrongAnswer& wrong : kWrongAnswers)
+            faults.push_back(
+                {std::string(served.name) + wrong.name, served.path, wrong.make(served.file)});
+    }
+    return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, DataRefreshFaults, testing::ValuesIn(Faults()),
+                         [](const testing::TestParamInfo<FaultCase>& info) {
+                             return info.param.name;
+                         });
+
+// Answers that differ from the plain file only in ways that do no harm: the refresh takes them.
+struct GoodAnswerCase {
+    const char* name;
+    const char* path;
+    Reply reply;
+    const char* stored;  // what the file beside the program then holds
+};
+
+class DataRefreshGoodAnswers : public DataRefresh,
+                               public testing::WithParamInterface<GoodAnswerCase> {};
+
+TEST_P(DataRefreshGoodAnswers, ReplaceTheLocalFile) {
+    const GoodAnswerCase& c = GetParam();
+    server_.Serve(c.path, c.reply);
+    const std::map<std::string, const char*> files{{kVersionPath, "version.current.dat"},
+                                                   {kQuestionsPath, "questions.txt"},
+                                                   {kPicturesPath, "mps.txt"}};
+
+    EXPECT_EQ(Run(), RefreshOutcome::Updated);
+    EXPECT_EQ(File(files.at(c.path)), c.stored);
+    EXPECT_FALSE(File("version.new.dat"));
+    EXPECT_TRUE(screen_.DataLoaded());
+    EXPECT_TRUE(NoDownloadsLeft());
+}
 
 INSTANTIATE_TEST_SUITE_P(
-    Server, DataRefreshFaults,
+    Server, DataRefreshGoodAnswers,
     testing::Values(
-        FaultCase{"VersionNotFound", kVersionPath, kNotFound},
-        FaultCase{"VersionServerError", kVersionPath, Reply::Status(500, "1.1")},
-        FaultCase{"VersionEmpty", kVersionPath, Reply::Ok("")},
-        FaultCase{"VersionCutShort", kVersionPath, Reply::CutShort("1.1", 20)},
-        FaultCase{"VersionStalled", kVersionPath, Reply::Stalled("1.1")},
-        FaultCase{"VersionRedirectedTooOften", kVersionPath, Reply::Redirect(kVersionPath)},
-        FaultCase{"VersionWithoutDigits", kVersionPath, Reply::Ok("new")},
-        FaultCase{"VersionOfThirtyTwoDigits", kVersionPath,
-                  Reply::Ok("12345678901234567890123456789012")},
-        FaultCase{"VersionTooLong", kVersionPath, Reply::Ok("1.1" + std::string(62, ' '))},
-        FaultCase{"QuestionsNotFound", kQuestionsPath, kNotFound},
-        FaultCase{"QuestionsServerError", kQuestionsPath, Reply::Status(500, kNewQuestions)},
-        FaultCase{"QuestionsEmpty", kQuestionsPath, Reply::Ok("")},
-        FaultCase{"QuestionsCutShort", kQuestionsPath, Reply::CutShort(kNewQuestions, 1000)},
-        FaultCase{"QuestionsStalled", kQuestionsPath, Reply::Stalled(kNewQuestions)},
-        FaultCase{"QuestionsWithoutARecord", kQuestionsPath, Reply::Ok("new:spotdiff\n")},
-        FaultCase{"PicturesNotFound", kPicturesPath, kNotFound},
-        FaultCase{"PicturesEmpty", kPicturesPath, Reply::Ok("")},
-        FaultCase{"PicturesCutShort", kPicturesPath, Reply::CutShort(kNewPictures, 1000)},
-        FaultCase{"PicturesWithoutAHash", kPicturesPath, Reply::Ok("new:picture\n")}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+        GoodAnswerCase{"VersionGzipped", kVersionPath, Reply::Gzipped("1.1\n"), "1.1\n"},
+        GoodAnswerCase{"VersionWithCrLf", kVersionPath, Reply::Ok("v1.1\r\n"), "v1.1\r\n"},
+        GoodAnswerCase{"QuestionsGzipped", kQuestionsPath, Reply::Gzipped(kNewQuestions),
+                       kNewQuestions},
+        GoodAnswerCase{"QuestionsCloseDelimited", kQuestionsPath,
+                       Reply::CloseDelimited(kNewQuestions), kNewQuestions},
+        GoodAnswerCase{"QuestionsWithCrLfBlanksAndNoLastLineEnd", kQuestionsPath,
+                       Reply::Ok("new:spotdiff \r\n(3,4)\t\r\n\r\nnew:1,2,3,4,5,6\r\n(-5,6)"),
+                       "new:spotdiff \r\n(3,4)\t\r\n\r\nnew:1,2,3,4,5,6\r\n(-5,6)"},
+        GoodAnswerCase{"PicturesGzipped", kPicturesPath, Reply::Gzipped(kNewPictures),
+                       kNewPictures},
+        GoodAnswerCase{"PicturesWithCrLfBlankLinesAtTheEndAndNoLastLineEnd", kPicturesPath,
+                       Reply::Ok("new:0x0000000b \r\nold:0x0000000a\r\n\r\n  "),
+                       "new:0x0000000b \r\nold:0x0000000a\r\n\r\n  "}),
+    [](const testing::TestParamInfo<GoodAnswerCase>& info) {
+        return std::string(info.param.name);
+    });
+
+// One deadline holds for the whole refresh: a slow version answer leaves the stalled questions
+// download only the rest of it, and the buttons come back then, not a whole download later.
+TEST_F(DataRefresh, EndsAtTheDeadlineOfTheWholeRefresh) {
+    using namespace std::chrono_literals;
+    job_.download.lowSpeedTime = 60s;  // so that only the deadline may end a slow answer
+    ASSERT_EQ(job_.download.refreshDeadline, 2s);
+    server_.Serve(kVersionPath, Reply::Trickled("1.1", 3, 600ms));
+    server_.Serve(kQuestionsPath, Reply::Stalled(kNewQuestions));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run(), RefreshOutcome::Failed);
+    // A deadline per download would end it 1.2 s later at the earliest.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+    EXPECT_EQ(server_.Requests(kQuestionsPath), 1);
+    EXPECT_EQ(server_.Requests(kPicturesPath), 0);
+    EXPECT_EQ(File("version.current.dat"), "1.0");
+    EXPECT_EQ(File("version.new.dat"), "1.1");
+    EXPECT_EQ(File("questions.txt"), kOldQuestions);
+    EXPECT_EQ(File("mps.txt"), kOldPictures);
+    EXPECT_EQ(LoadedQuestions(), std::vector<std::string>{"old:spotdiff"});
+    EXPECT_TRUE(NoDownloadsLeft());
+}
 
 TEST_F(DataRefresh, ARefusedConnectionKeepsTheLocalFiles) {
     RefusingAddress nobody;

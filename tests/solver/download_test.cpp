@@ -1,10 +1,12 @@
-// Fetching one URL into a file: only a complete 2xx answer within the size cap counts.
+// Fetching one URL into a file: only a complete "200 OK" answer, decoded, within the size cap and
+// the deadline counts.
 #include "solver/download.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "support/download_environment.h"
@@ -20,7 +22,7 @@ using Reply = TestHttpServer::Reply;
 struct TransferCase {
     const char* name;
     Reply reply;
-    bool complete;
+    std::optional<std::string> kept;  // none when the answer is refused
 };
 
 class Download : public testing::TestWithParam<TransferCase> {
@@ -35,29 +37,47 @@ TEST_P(Download, KeepsOnlyACompleteSuccessfulBody) {
     server_.Serve("/file", c.reply);
     const std::string path = dir_.Write("file", "old");
 
-    EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestDownloadOptions(), cancel_),
-              c.complete);
-    if (c.complete) {
-        EXPECT_EQ(dir_.Read("file"), c.reply.body);
-    } else {
-        EXPECT_FALSE(std::filesystem::exists(path));
-    }
+    EXPECT_EQ(DownloadToFile(server_.Url() + "/file", path, 64, TestDownloadOptions(),
+                             TestDeadline(), cancel_),
+              c.kept.has_value());
+    EXPECT_EQ(dir_.Read("file"), c.kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Download,
-    testing::Values(TransferCase{"Ok", Reply::Ok("1.1"), true},
-                    TransferCase{"OkEmpty", Reply::Ok(""), true},
-                    TransferCase{"AtTheCap", Reply::Ok(std::string(64, 'x')), true},
-                    TransferCase{"NotFound",
-                                 Reply::Status(404, "<html><body>Not Found</body></html>"), false},
-                    TransferCase{"ServerError", Reply::Status(500, "oops"), false},
-                    TransferCase{"NoContent", Reply::Status(204, ""), true},
-                    TransferCase{"OverTheCap", Reply::Ok(std::string(65, 'x')), false},
-                    TransferCase{"AnnouncedOverTheCap", Reply::CutShort("1.1", 1'000'000), false},
-                    TransferCase{"CutShort", Reply::CutShort("1.1", 10), false},
-                    TransferCase{"Stalled", Reply::Stalled("0123456789"), false}),
+    testing::Values(
+        TransferCase{"Ok", Reply::Ok("1.1"), "1.1"}, TransferCase{"OkEmpty", Reply::Ok(""), ""},
+        TransferCase{"AtTheCap", Reply::Ok(std::string(64, 'x')), std::string(64, 'x')},
+        TransferCase{"NotFound", Reply::Status(404, "<html><body>Not Found</body></html>"),
+                     std::nullopt},
+        TransferCase{"ServerError", Reply::Status(500, "oops"), std::nullopt},
+        TransferCase{"NoContent", Reply::Status(204, ""), std::nullopt},
+        TransferCase{"PartialContent", Reply::Status(206, "1.1"), std::nullopt},
+        TransferCase{"OverTheCap", Reply::Ok(std::string(65, 'x')), std::nullopt},
+        TransferCase{"AnnouncedOverTheCap", Reply::CutShort("1.1", 1'000'000), std::nullopt},
+        TransferCase{"CutShort", Reply::CutShort("1.1", 10), std::nullopt},
+        TransferCase{"Stalled", Reply::Stalled("0123456789"), std::nullopt},
+        // The server cannot be told from one that closed early: what came is the body.
+        TransferCase{"CloseDelimited", Reply::CloseDelimited("1.1"), "1.1"},
+        TransferCase{"Gzipped", Reply::Gzipped("1.1\n"), "1.1\n"},
+        TransferCase{"GzippedOverTheCapOnceDecoded", Reply::Gzipped(std::string(65, 'x')),
+                     std::nullopt},
+        TransferCase{"GzipThatDoesNotDecode", Reply::Encoded("gzip", "1.1"), std::nullopt},
+        TransferCase{"IdentityEncoding", Reply::Encoded("identity", "1.1"), "1.1"},
+        TransferCase{"UnknownEncoding", Reply::Encoded("x-quorle", "1.1"), std::nullopt}),
     [](const testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
+
+TEST(DownloadDeadline, APassedDeadlineAsksNothing) {
+    TempDir dir;
+    TestHttpServer server;
+    server.Serve("/file", Reply::Ok("1.1"));
+    std::atomic<bool> cancel{false};
+
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("file"), 64, TestDownloadOptions(),
+                                DownloadClock::now(), cancel));
+    EXPECT_EQ(server.Requests("/file"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("file")));
+}
 
 TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
     TempDir dir;
@@ -70,10 +90,10 @@ TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
     std::atomic<bool> cancel{false};
 
     EXPECT_TRUE(DownloadToFile(server.Url() + "/hop5", dir.File("five"), 64, TestDownloadOptions(),
-                               cancel));
+                               TestDeadline(), cancel));
     EXPECT_EQ(dir.Read("five"), "2.0");
-    EXPECT_FALSE(
-        DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestDownloadOptions(), cancel));
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestDownloadOptions(),
+                                TestDeadline(), cancel));
 }
 
 TEST(DownloadAddress, RefusedConnectionFails) {
@@ -81,7 +101,7 @@ TEST(DownloadAddress, RefusedConnectionFails) {
     RefusingAddress nobody;
     std::atomic<bool> cancel{false};
     EXPECT_FALSE(DownloadToFile(nobody.Url() + "/file", dir.File("file"), 64, TestDownloadOptions(),
-                                cancel));
+                                TestDeadline(), cancel));
     EXPECT_FALSE(std::filesystem::exists(dir.File("file")));
 }
 
@@ -90,7 +110,8 @@ TEST(DownloadAddress, OtherSchemesAreRefused) {
     const std::string local = dir.Write("local", "1.1");
     std::atomic<bool> cancel{false};
     for (const std::string& url : {"file://" + local, std::string("ftp://127.0.0.1/file")}) {
-        EXPECT_FALSE(DownloadToFile(url, dir.File("file"), 64, TestDownloadOptions(), cancel))
+        EXPECT_FALSE(DownloadToFile(url, dir.File("file"), 64, TestDownloadOptions(),
+                                    TestDeadline(), cancel))
             << url;
     }
 }
@@ -101,7 +122,7 @@ TEST(DownloadAddress, UnwritableTargetFails) {
     server.Serve("/file", Reply::Ok("1.1"));
     std::atomic<bool> cancel{false};
     EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("missing/file"), 64,
-                                TestDownloadOptions(), cancel));
+                                TestDownloadOptions(), TestDeadline(), cancel));
 }
 
 TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
@@ -113,10 +134,11 @@ TEST(DownloadTls, TrustsTheServerOnlyThroughTheGivenCertificates) {
     DownloadOptions options = TestDownloadOptions();
     std::atomic<bool> cancel{false};
 
-    EXPECT_FALSE(
-        DownloadToFile(server.Url() + "/file", dir.File("untrusted"), 64, options, cancel));
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("untrusted"), 64, options,
+                                TestDeadline(), cancel));
     options.caFile = tls.certFile;
-    EXPECT_TRUE(DownloadToFile(server.Url() + "/file", dir.File("trusted"), 64, options, cancel));
+    EXPECT_TRUE(DownloadToFile(server.Url() + "/file", dir.File("trusted"), 64, options,
+                               TestDeadline(), cancel));
     EXPECT_EQ(dir.Read("trusted"), "1.1");
     EXPECT_EQ(server.Requests("/file"), 1);
 }
@@ -133,7 +155,8 @@ TEST(DownloadTls, NeverFollowsARedirectToPlainHttp) {
     options.caFile = tls.certFile;
     std::atomic<bool> cancel{false};
 
-    EXPECT_FALSE(DownloadToFile(secure.Url() + "/file", dir.File("file"), 64, options, cancel));
+    EXPECT_FALSE(DownloadToFile(secure.Url() + "/file", dir.File("file"), 64, options,
+                                TestDeadline(), cancel));
     EXPECT_EQ(secure.Requests("/file"), 1);
     EXPECT_EQ(plain.Requests("/file"), 0);
 }
@@ -143,7 +166,6 @@ TEST(DownloadCancel, EndsAStalledTransferWithinASecond) {
     TestHttpServer server;
     server.Serve("/file", Reply::Stalled("0123456789"));
     DownloadOptions options = TestDownloadOptions();
-    options.totalTimeout = 60s;
     options.lowSpeedTime = 60s;
     std::atomic<bool> cancel{false};
     std::chrono::steady_clock::time_point cancelled;
@@ -154,7 +176,8 @@ TEST(DownloadCancel, EndsAStalledTransferWithinASecond) {
         cancel = true;
     });
 
-    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("file"), 64, options, cancel));
+    EXPECT_FALSE(DownloadToFile(server.Url() + "/file", dir.File("file"), 64, options,
+                                DownloadClock::now() + 60s, cancel));
     user.join();
     EXPECT_TRUE(requested);
     EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 1s);

@@ -27,7 +27,8 @@ TEST_P(QuestionFileCases, LoadsWhatTheLineRulesAllow) {
     EXPECT_EQ(Pairs(list), c.records);
 }
 
-const std::string kBigLine = "pic:" + std::string(10 * 1024 * 1024, '7');
+// A line that, with its answer, just fits the size cap.
+const std::string kBigLine = "pic:" + std::string(kMaxQuestionFileBytes - 16, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Files, QuestionFileCases,

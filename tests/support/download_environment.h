@@ -28,8 +28,13 @@ inline testing::Environment* const kDownloadEnvironment =
 // The real limits shortened so that a stalled server costs a second or two.
 inline DownloadOptions TestDownloadOptions() {
     DownloadOptions options;
+    options.refreshDeadline = std::chrono::seconds(2);
     options.connectTimeout = std::chrono::seconds(1);
-    options.totalTimeout = std::chrono::seconds(2);
     options.lowSpeedTime = std::chrono::seconds(1);
     return options;
+}
+
+// The test options' deadline for one download that starts now.
+inline DownloadClock::time_point TestDeadline() {
+    return DownloadClock::now() + TestDownloadOptions().refreshDeadline;
 }

@@ -5,7 +5,9 @@
 #include <openssl/ssl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <stdexcept>
 
@@ -30,6 +32,10 @@ const char* Reason(int status) {
     switch (status) {
         case 200:
             return "OK";
+        case 204:
+            return "No Content";
+        case 206:
+            return "Partial Content";
         case 302:
             return "Found";
         case 404:
@@ -45,10 +51,32 @@ std::string Head(const TestHttpServer::Reply& reply) {
     const long long length = reply.announcedLength >= 0 ? reply.announcedLength
                                                         : static_cast<long long>(reply.body.size());
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
-                       "\r\nContent-Length: " + std::to_string(length) +
                        "\r\nConnection: close\r\n";
+    if (!reply.closeDelimited) head += "Content-Length: " + std::to_string(length) + "\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
+    if (!reply.contentEncoding.empty()) {
+        head += "Content-Encoding: " + reply.contentEncoding + "\r\n";
+    }
     return head + "\r\n";
+}
+
+std::string Gzip(const std::string& bytes) {
+    z_stream stream{};
+    // 15 window bits, and 16 more for the gzip wrapper.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
+        throw std::runtime_error("test server: cannot start gzip");
+    }
+    std::string packed(deflateBound(&stream, bytes.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    const int result = deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    if (result != Z_STREAM_END) throw std::runtime_error("test server: gzip failed");
+    return packed;
 }
 
 }  // namespace
@@ -133,6 +161,7 @@ TestHttpServer::~TestHttpServer() {
         ::shutdown(listener_, SHUT_RDWR);
         if (active_ >= 0) ::shutdown(active_, SHUT_RDWR);
     }
+    stopRequested_.notify_all();
     thread_.join();
     ::close(listener_);
 }
@@ -192,7 +221,12 @@ void TestHttpServer::Answer(Connection& connection) {
 
     connection.Write(Head(reply));
     if (!reply.stall) {
-        connection.Write(reply.body);
+        const std::size_t pieces = static_cast<std::size_t>(std::max(reply.pieces, 1));
+        const std::size_t size = (reply.body.size() + pieces - 1) / pieces;
+        for (std::size_t at = 0; at < reply.body.size(); at += size) {
+            if (at > 0 && !Pause(reply.pause)) return;
+            connection.Write(reply.body.substr(at, size));
+        }
         return;
     }
     connection.Write(reply.body.substr(0, reply.body.size() / 2));
@@ -207,6 +241,15 @@ TestHttpServer::Reply TestHttpServer::ReplyFor(const std::string& path) {
     const auto found = replies_.find(path);
     if (found != replies_.end()) return found->second;
     return Reply::Status(404, "<html><body><h1>Not Found</h1></body></html>");
+}
+
+bool TestHttpServer::Pause(std::chrono::milliseconds pause) {
+    std::unique_lock lock(mutex_);
+    return !stopRequested_.wait_for(lock, pause, [&] { return stopping_; });
+}
+
+TestHttpServer::Reply TestHttpServer::Reply::Gzipped(const std::string& body) {
+    return Encoded("gzip", Gzip(body));
 }
 
 RefusingAddress::RefusingAddress() : socket_(BindLoopback(port_)) {}

@@ -15,22 +15,41 @@ class TestHttpServer {
   public:
     struct Reply {
         int status = 200;
-        std::string body;
-        std::string location;  // sent as a Location header when set
+        std::string body{};
+        std::string location{};  // sent as a Location header when set
         // Content-Length sent instead of the body's own; the connection closes after the body.
         long long announcedLength = -1;
         // Sends the headers and half the body, then nothing until the client goes away.
         bool stall = false;
+        // No Content-Length: the body ends where the connection closes, as HTTP/1.0 allows.
+        bool closeDelimited = false;
+        std::string contentEncoding{};  // sent as a Content-Encoding header when set
+        // The body goes out in this many pieces, with a pause before each but the first.
+        int pieces = 1;
+        std::chrono::milliseconds pause{0};
 
         static Reply Status(int status, std::string body) {
-            return {status, std::move(body), "", -1, false};
+            return {.status = status, .body = std::move(body)};
         }
         static Reply Ok(std::string body) { return Status(200, std::move(body)); }
-        static Reply Redirect(std::string to) { return {302, "", std::move(to), -1, false}; }
+        static Reply Redirect(std::string to) { return {.status = 302, .location = std::move(to)}; }
         static Reply CutShort(std::string body, long long announced) {
-            return {200, std::move(body), "", announced, false};
+            return {.body = std::move(body), .announcedLength = announced};
         }
-        static Reply Stalled(std::string body) { return {200, std::move(body), "", -1, true}; }
+        static Reply Stalled(std::string body) { return {.body = std::move(body), .stall = true}; }
+        // The whole body, or a server that closes early having sent only this much of it.
+        static Reply CloseDelimited(std::string body) {
+            return {.body = std::move(body), .closeDelimited = true};
+        }
+        // The body as it is, announced in an encoding.
+        static Reply Encoded(std::string encoding, std::string body) {
+            return {.body = std::move(body), .contentEncoding = std::move(encoding)};
+        }
+        // The body compressed with gzip, announced so.
+        static Reply Gzipped(const std::string& body);
+        static Reply Trickled(std::string body, int pieces, std::chrono::milliseconds pause) {
+            return {.body = std::move(body), .pieces = pieces, .pause = pause};
+        }
     };
     // Certificate and key files (PEM) for HTTPS.
     struct Tls {
@@ -61,12 +80,15 @@ class TestHttpServer {
     void AcceptLoop();
     void Answer(Connection& connection);
     Reply ReplyFor(const std::string& path);
+    // Waits for the pause; false when the server is stopping.
+    bool Pause(std::chrono::milliseconds pause);
 
     std::unique_ptr<TlsContext> tls_;
     int port_ = 0;  // filled while the listener is bound, so declared before it
     int listener_ = -1;
     mutable std::mutex mutex_;
     mutable std::condition_variable requestArrived_;
+    std::condition_variable stopRequested_;
     std::map<std::string, Reply> replies_;
     std::map<std::string, int> requests_;
     bool stopping_ = false;

@@ -78,7 +78,7 @@ TEST_F(DataRefreshWorkerTest, WithoutAThreadTheLocalFilesAreLoadedHere) {
 
 TEST_F(DataRefreshWorkerTest, ClosingCancelsAStalledDownloadAtOnce) {
     server_.Serve(kVersionPath, TestHttpServer::Reply::Stalled("1.1"));
-    job_.download.totalTimeout = 60s;
+    job_.download.refreshDeadline = 60s;
     job_.download.lowSpeedTime = 60s;
     ASSERT_TRUE(worker_.Start(job_));
     ASSERT_TRUE(server_.WaitForRequest(kVersionPath));

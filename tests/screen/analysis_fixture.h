@@ -11,6 +11,7 @@
 #include "screen/game_screen.h"
 #include "support/analysis_state.h"
 #include "support/browser_game_fixture.h"
+#include "support/shipped_knowledge.h"
 #include "support/temp_dir.h"
 #include "toolkit/message_wait.h"
 

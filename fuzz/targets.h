@@ -18,10 +18,14 @@ void FuzzProfile(FuzzBytes input);
 void FuzzRefreshChecks(FuzzBytes input);
 // One game screen, changed at random, analysed by the screen reader.
 void FuzzAnalyze(FuzzBytes input);
+// Lets go of the desktop that FuzzAnalyze keeps from one input to the next.
+void EndFuzzAnalyze();
 
 struct FuzzTarget {
     const char* name;
     void (*run)(FuzzBytes input);
+    // Lets go of what run keeps between inputs; null when it keeps nothing.
+    void (*end)() = nullptr;
 };
 
 inline constexpr FuzzTarget kFuzzTargets[] = {
@@ -29,5 +33,5 @@ inline constexpr FuzzTarget kFuzzTargets[] = {
     {"picture_names", FuzzPictureNames},
     {"profile", FuzzProfile},
     {"refresh_checks", FuzzRefreshChecks},
-    {"analyze", FuzzAnalyze},
+    {"analyze", FuzzAnalyze, EndFuzzAnalyze},
 };

@@ -223,9 +223,8 @@ bool GameScreen::LocateGame() {
     }
     g_previousWindowRect = g_gameWindowRect;
 
-    static bool everSeen = false;
-    if (!everSeen) {
-        everSeen = true;
+    if (!g_gameWindowSeen) {
+        g_gameWindowSeen = true;
         g_gameWindowFoundTime = win::GetTickCount();
     }
     if (m_gameWindow != g_previousGameWindow) {

@@ -6,6 +6,7 @@ Point g_anchorMatch;
 int g_searchAreaIndex = 0;
 win::HWND g_previousGameWindow = nullptr;
 win::DWORD g_gameWindowFoundTime = 0;
+bool g_gameWindowSeen = false;
 bool g_browserSetupPending = false;
 bool g_resizeNeeded = false;
 Point g_edgeMarkPoint;
@@ -17,6 +18,8 @@ bool g_stalled = false;
 win::DWORD g_stallStartPicture = 0;
 win::DWORD g_stallStartDifference = 0;
 win::DWORD g_stallLastHash = 0;
+bool g_stallPictureTimed = false;
+bool g_stallDifferenceTimed = false;
 
 ui::CString g_foundPictureName = "unknown";
 ui::CString g_lastPictureLookup = "unknown";

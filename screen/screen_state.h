@@ -18,6 +18,8 @@ extern Point g_anchorMatch;
 extern int g_searchAreaIndex;
 extern win::HWND g_previousGameWindow;
 extern win::DWORD g_gameWindowFoundTime;
+// Some call of LocateGame has found a game window; the first one starts g_gameWindowFoundTime.
+extern bool g_gameWindowSeen;
 // A new game window was seen and its zoom reset has not run yet.
 extern bool g_browserSetupPending;
 extern bool g_resizeNeeded;
@@ -32,6 +34,10 @@ extern bool g_stalled;
 extern win::DWORD g_stallStartPicture;
 extern win::DWORD g_stallStartDifference;
 extern win::DWORD g_stallLastHash;
+// The stall clock of screen 11 or 9 has run once in this process; its first run starts it as if
+// the limit had passed already.
+extern bool g_stallPictureTimed;
+extern bool g_stallDifferenceTimed;
 
 // The picture name once found, used without lookup while the game stays located, and the
 // outcome of the last whole-file lookup; both "unknown" when none.

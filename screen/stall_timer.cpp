@@ -6,13 +6,12 @@
 namespace {
 
 // Restarts the stall clock whenever the strip changes or auto-play is off; stalled once the
-// strip has stayed the same for longer than the limit. "First call" means the first call of
-// the whole run in that state: the clock then starts as if the limit had already passed.
-void UpdateStall(win::HWND window, Rect strip, win::DWORD limit, win::DWORD& start,
-                 bool& firstCall) {
+// strip has stayed the same for longer than the limit. The first run of the clock in the
+// process starts it as if the limit had already passed.
+void UpdateStall(win::HWND window, Rect strip, win::DWORD limit, win::DWORD& start, bool& timed) {
     const win::DWORD now = win::GetTickCount();
-    if (firstCall) {
-        firstCall = false;
+    if (!timed) {
+        timed = true;
         start = now - limit;
     }
     const win::DWORD hash = HashWindowRect(window, strip, false);
@@ -30,12 +29,11 @@ void GameScreen::UpdateStallTimer() {
     const int x = m_anchorX;
     const int y = m_anchorY;
     if (g_screenState == kHiddenObjects) {
-        static bool firstCall = true;
         UpdateStall(m_gameWindow, {x - 62, y + 162, x - 47, y + 464}, 12000, g_stallStartPicture,
-                    firstCall);
+                    g_stallPictureTimed);
     } else if (g_screenState == kSpotTheDifference) {
-        static bool firstCall = true;
         UpdateStall(m_gameWindow, {x - 25, y + 13, x + 24, y + 66},
-                    static_cast<win::DWORD>(g_playSpeed) * 9000, g_stallStartDifference, firstCall);
+                    static_cast<win::DWORD>(g_playSpeed) * 9000, g_stallStartDifference,
+                    g_stallDifferenceTimed);
     }
 }

@@ -1,15 +1,12 @@
 #include "toolkit/random.h"
 
-#include <atomic>
-
 #include "win/win.h"
+
+std::atomic<unsigned> g_randomCalls{0};
 
 namespace {
 
 constexpr int kLargestRange = 30000;
-
-// Counts calls from every thread; odd calls mirror their draw.
-std::atomic<unsigned> g_randomCalls{0};
 
 }  // namespace
 

@@ -63,11 +63,10 @@ std::string LearningPrefix() {
     return *directory + "unknown" + directory->back() + "new_lett_";
 }
 
-// The learning mode's memory lives as long as the process.
+}  // namespace
+
 int g_dumpCounter = 0;
 std::vector<win::DWORD> g_dumpedHashes;
-
-}  // namespace
 
 void TextRecog::Setup(win::HWND window, int anchorX, int anchorY, int fontSet) {
     window_ = window;

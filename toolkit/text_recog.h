@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/geometry.h"
 #include "win/win.h"
@@ -49,6 +50,11 @@ class TextRecog {
     int anchorY_ = 0;
     int fontSet_ = 2001;
 };
+
+// The learning mode's memory, kept as long as the process: the number of the last glyph saved
+// and the hashes of every glyph saved.
+extern int g_dumpCounter;
+extern std::vector<win::DWORD> g_dumpedHashes;
 
 // The digits of the text in order as one number, every other character skipped; negative when the
 // text starts with '-'. Saturates at the limits of int.

@@ -319,10 +319,17 @@ void CheckTick(const FlagString& flags) {
     }
 }
 
+// Made at the first input and kept for the next ones: making it takes longer than most inputs.
+std::optional<ReaderDesk>& KeptDesk() {
+    static std::optional<ReaderDesk> desk;
+    return desk;
+}
+
 }  // namespace
 
 void FuzzAnalyze(FuzzBytes input) {
-    static ReaderDesk desk;
+    if (!KeptDesk()) KeptDesk().emplace();
+    ReaderDesk& desk = *KeptDesk();
     FuzzInput in(input);
     const sim::Scene scene = DecodeScene(in);
     const FuzzBytes sceneBytes = input.first(input.size() - in.Remaining());
@@ -336,4 +343,8 @@ void FuzzAnalyze(FuzzBytes input) {
         desktop::HoldUserKey(win::VK_LBUTTON, false);
     }
     desktop::HoldUserKey(win::VK_CONTROL, false);
+}
+
+void EndFuzzAnalyze() {
+    KeptDesk().reset();
 }

@@ -43,9 +43,13 @@ void SetWallClock(std::time_t seconds);
 
 // Thread starts for tests: the next _beginthreadex fails and registers nothing; while inline
 // is set, _beginthreadex runs the routine to its end on the calling thread and hands back an
-// already signalled handle.
+// already signalled handle. While starts are held, _beginthreadex hands back the handle of a
+// thread that has not run yet; RunHeldThreads runs each such routine to its end on the calling
+// thread, in the order of their starts, so that a test decides when a worker's work happens.
 void FailNextThreadStart();
 void RunThreadsInline(bool inlineStart);
+void HoldThreadStarts(bool hold);
+void RunHeldThreads();
 
 // The user's own hands: physical buttons and keys held down, and the cursor moved by hand.
 void HoldUserKey(int virtualKey, bool down);

@@ -49,6 +49,8 @@ struct State {
     std::uint64_t stalls = 0;  // times that every wait was found blocked with nothing to end it
     bool failNextThreadStart = false;
     bool runThreadsInline = false;
+    bool holdThreadStarts = false;
+    std::vector<std::function<void()>> heldThreads;  // each runs one held routine to its end
     unsigned nextThreadId = 1;
 
     std::map<std::string, WindowClass, NoCaseLess> classes;

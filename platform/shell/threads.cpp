@@ -1,10 +1,12 @@
 // Threads started through the runtime's call. Each runs on a thread of its own, registered with
 // the desktop until its routine returns, so that virtual time waits for it.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "desktop/clock.h"
 #include "desktop/state.h"
@@ -66,12 +68,20 @@ std::uintptr_t _beginthreadex(void*, unsigned, _beginthreadex_proc_type start, v
         state.handles.Add(Kind::Thread, std::make_unique<ThreadObject>(run), "_beginthreadex");
     if (!handle) return 0;
     if (threadId) *threadId = state.nextThreadId++;
-    if (state.runThreadsInline) {
-        lock.unlock();
-        const DWORD exitCode = start(arg);
-        lock.lock();
-        run->ended = true;
-        run->exitCode = exitCode;
+    if (state.runThreadsInline || state.holdThreadStarts) {
+        auto runToItsEnd = [run, start, arg] {
+            const DWORD exitCode = start(arg);
+            auto endLock = Lock();
+            run->ended = true;
+            run->exitCode = exitCode;
+            Changed().notify_all();
+        };
+        if (state.holdThreadStarts) {
+            state.heldThreads.push_back(std::move(runToItsEnd));
+        } else {
+            lock.unlock();
+            runToItsEnd();
+        }
         return reinterpret_cast<std::uintptr_t>(handle);
     }
     const std::uint64_t reset = state.resetCount;
@@ -130,6 +140,21 @@ void FailNextThreadStart() {
 void RunThreadsInline(bool inlineStart) {
     auto lock = detail::Lock();
     detail::S().runThreadsInline = inlineStart;
+}
+
+void HoldThreadStarts(bool hold) {
+    auto lock = detail::Lock();
+    detail::S().holdThreadStarts = hold;
+}
+
+void RunHeldThreads() {
+    std::vector<std::function<void()>> held;
+    {
+        auto lock = detail::Lock();
+        held.swap(detail::S().heldThreads);
+    }
+    for (const std::function<void()>& run : held)
+        run();
 }
 
 }  // namespace desktop

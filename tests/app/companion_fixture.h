@@ -45,25 +45,12 @@ class RecordingView : public StepView {
     std::vector<ActionList> marks;
 };
 
-// The program-wide state of the companion back at its start values.
-inline void ResetCompanionState() {
-    InitBlankFlagString();
-    g_gamesPlayed = g_hiScore = g_tokens = 0;
-    g_endOfGameLatch = g_tokensWonLatch = true;
-    g_frontRetryPending = false;
-    ResetTakeoverGuard();
-    g_alwaysHint = true;
-    g_alwaysPlayAgain = true;
-    g_playTime = 6;
-    g_playSpeed = 2;
-    g_questionList.clear();
-}
-
 class CompanionTest : public testing::Test {
   protected:
     void SetUp() override {
         StartReaderDesktop();
-        ResetCompanionState();
+        // The dialog's start-up makes it first.
+        InitBlankFlagString();
         PlaceProgramWithShippedKnowledge(dir_);
         dialog_.emplace(900, 600, 240, 360);
         for (int id : {kAutoPlayButton, kShowHintButton, kPlayHintButton, kCollapseButton}) {
@@ -86,7 +73,6 @@ class CompanionTest : public testing::Test {
         dialog_.reset();
         desktop::SetModulePath("");
         EndReaderDesktop();
-        g_questionList.clear();
     }
 
     // What the dialog's start-up does for the game work, then the refresh worker's end.

@@ -80,7 +80,6 @@ class EntryPointTest : public testing::Test {
   protected:
     void SetUp() override {
         StartReaderDesktop();
-        ResetCompanionState();
         PlaceProgramWithShippedKnowledge(dir_);
     }
     void TearDown() override {

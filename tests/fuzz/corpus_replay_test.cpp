@@ -34,7 +34,13 @@ std::vector<CorpusFile> CorpusFiles() {
     return files;
 }
 
-class CorpusReplay : public testing::TestWithParam<CorpusFile> {};
+// Each input is replayed as a new fuzzer process would take it, if it were the first.
+class CorpusReplay : public testing::TestWithParam<CorpusFile> {
+  protected:
+    void TearDown() override {
+        if (GetParam().target.end) GetParam().target.end();
+    }
+};
 
 TEST_P(CorpusReplay, TargetKeepsItsPromises) {
     std::ifstream file(GetParam().path, std::ios::binary);

@@ -9,8 +9,14 @@
 
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
-#include "support/analysis_state.h"
+#include "screen/last_flags.h"
+#include "screen/main_type.h"
+#include "screen/panel_pictures.h"
+#include "screen/picture_state.h"
+#include "screen/point_lists.h"
+#include "solver/question_file.h"
 #include "support/browser_game_fixture.h"
+#include "support/shipped_knowledge.h"
 #include "support/temp_dir.h"
 #include "toolkit/message_wait.h"
 
@@ -20,13 +26,8 @@ class AnalysisTest : public BrowserGameTest {
 
     void SetUp() override {
         BrowserGameTest::SetUp();
-        ResetAnalysisState();
         InitBlankFlagString();
         desktop::SetModulePath(dir_.File("Tandry.exe"));
-    }
-    void TearDown() override {
-        ResetAnalysisState();
-        BrowserGameTest::TearDown();
     }
 
     // Puts the knowledge files beside the program and loads the questions, which lets the

@@ -1,5 +1,6 @@
 // The decisions of each step, in their order, and when the solver worker starts. Workers run
-// inline here, so that a started run has finished when NextActions returns.
+// inline here, so that a started run has finished when NextActions returns, unless a test holds
+// them to decide while a run goes on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,17 @@
 
 #include "desktop/desktop.h"
 #include "picture_origin.h"
+#include "screen/hint_state.h"
+#include "screen/picture_state.h"
+#include "screen/point_lists.h"
+#include "screen/program_state.h"
+#include "screen/screen_state.h"
 #include "solver/engine.h"
+#include "solver/question_file.h"
+#include "solver/solver_state.h"
 #include "support/flag_strings.h"
 #include "support/geometry_print.h"
-#include "support/solver_state.h"
+#include "toolkit/random.h"
 
 namespace {
 
@@ -34,14 +42,13 @@ const KeyList kObjectKeys = {"4,4,4,4,4,4"};
 class NextActionsTest : public testing::Test {
   protected:
     void SetUp() override {
-        desktop::Reset();
         desktop::RunThreadsInline(true);
-        ResetSolverState();
         Questions(kRecords);
     }
-    void TearDown() override {
+    // The runs that NextActions starts wait until RunHeldThreads.
+    static void HoldRuns() {
         desktop::RunThreadsInline(false);
-        ResetSolverState();
+        desktop::HoldThreadStarts(true);
     }
 
     // What the analysis of a tick leaves for the solver.
@@ -72,10 +79,21 @@ class NextActionsTest : public testing::Test {
         const auto lock = LockHints();
         g_hintPoints[0] = p;
     }
-    // The click on hint point 0 as the player makes it.
+    // What the click on hint point 0 of a picture screen leaves, as the player makes it.
     static void ClickHint() {
+        const auto decision = DecideHints();
+        if (g_screenState == kHiddenObjects) {
+            if (g_magnifierHintsActive) ++g_magnifierCursor;
+            g_hintUsed = true;
+        } else if (g_screenState == kSpotTheDifference &&
+                   (g_differencePoints.empty() || !g_differencesCycled)) {
+            ++g_differenceCursor;
+            g_hintUsed = true;
+        }
+    }
+    // What Show Hint leaves on any screen once it has shown hint point 0.
+    static void MarkHintUsed() {
         const auto lock = LockHints();
-        if (g_screenState == kSpotTheDifference) ++g_differenceCursor;
         g_hintUsed = true;
     }
 
@@ -131,29 +149,36 @@ TEST_F(NextActionsTest, AMarkerPointIsShownWithoutTheSolver) {
 }
 
 struct MapCase {
+    const char* name;
     PointList markers;
-    PointList chosen;  // what may be chosen
+    unsigned draws;
+    Point chosen;
 };
 
-TEST_F(NextActionsTest, AMapMarkerIsTakenMoreThanFiftyPixelsFromTheLast) {
-    // From (0, 0): (30, 40) lies exactly 50 away, which is not far enough, and (6, 8) nearer.
-    // The draws of one call alternate between a point and its mirror in the list.
-    const MapCase cases[] = {
-        {{{30, 40}}, {{30, 40}}},
-        {{{30, 40}, {300, 400}}, {{300, 400}}},
-        {{{30, 40}, {6, 8}}, {{30, 40}, {6, 8}}},
-    };
+TEST_F(NextActionsTest, AMapMarkerIsDrawnUntilOneLiesMoreThanFiftyPixelsFromTheLastAtMostTenTimes) {
     Screen(8, "unknown");
+    // The draws of one call are seeded from the same second and every second one is mirrored,
+    // so with two markers they alternate, beginning with this one.
+    const size_t first = static_cast<size_t>(RandomBelow(2));
+    const size_t other = 1 - first;
+    // From (0, 0): (30, 40) lies exactly 50 away, which is not far enough, and (6, 8) nearer.
+    const PointList near = {{30, 40}, {6, 8}};
+    const PointList far = {{300, 400}, {400, 300}};
+    const PointList nearAndFar = {{30, 40}, {300, 400}};
+    const MapCase cases[] = {
+        {"a single marker, however near", {{30, 40}}, 1, {30, 40}},
+        {"two far markers", far, 1, far[first]},
+        {"one far marker", nearAndFar, first == 1 ? 1u : 2u, nearAndFar[1]},
+        {"two near markers: the tenth draw", near, 10, near[other]},
+    };
     for (const MapCase& c : cases) {
         g_markerPointsB = c.markers;
-        // Two calls, as RandomBelow mirrors every second draw.
-        for (int call = 0; call < 2; ++call) {
-            g_lastMarkerPoint = {0, 0};
-            EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
-            EXPECT_NE(std::find(c.chosen.begin(), c.chosen.end(), Hint(0)), c.chosen.end())
-                << Hint(0).x << "," << Hint(0).y;
-            EXPECT_EQ(g_lastMarkerPoint, Hint(0));
-        }
+        g_lastMarkerPoint = {0, 0};
+        g_randomCalls = 0;
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint) << c.name;
+        EXPECT_EQ(g_randomCalls, c.draws) << c.name;
+        EXPECT_EQ(Hint(0), c.chosen) << c.name;
+        EXPECT_EQ(g_lastMarkerPoint, c.chosen) << c.name;
     }
 }
 
@@ -242,14 +267,27 @@ TEST_F(NextActionsTest, TheListedObjectsComeFromTheSolver) {
     EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), At(4, 4));
     EXPECT_EQ(g_foundPoints, PointList{At(4, 4)});
-    // The object found, its line gone: the glass is shown next.
+    // The object found, its line gone: the glass is shown next, and the object stays found.
     Screen(kHiddenObjects, "objects");
     EXPECT_EQ(engine_.NextActions(FlagsWith({21})), kHint);
     EXPECT_EQ(Hint(0), At(5, 5));
     EXPECT_TRUE(g_magnifierHintsActive);
+    EXPECT_EQ(g_foundPoints, PointList{At(4, 4)});
     // Nothing of the picture in the records: no hint.
     Screen(kHiddenObjects, "elsewhere", kObjectKeys);
     EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
+}
+
+TEST_F(NextActionsTest, GlassSpotsAreOfferedOnePerClickFromTheSecond) {
+    Questions({{"objects:mgnfyglss", "(1,1)"},
+               {"objects:mgnfyglss", "(2,2)"},
+               {"objects:mgnfyglss", "(3,3)"}});
+    Screen(kHiddenObjects, "objects");
+    for (const Point shown : {At(2, 2), At(3, 3), At(1, 1), At(2, 2)}) {
+        EXPECT_EQ(engine_.NextActions(FlagsWith({21})), kHint);
+        EXPECT_EQ(Hint(0), shown);
+        ClickHint();
+    }
 }
 
 // One change of input since the last run, as a tick could bring it.
@@ -271,6 +309,11 @@ TEST_F(NextActionsTest, TheSolverRunsAgainOnlyWhenAnInputChanged) {
          }},
         {"settings", [] { g_settingsChanged = true; }},
         {"hint used", [] { ClickHint(); }},
+        {"picture and settings",
+         [] {
+             Screen(kHiddenObjects, "other", kObjectKeys);
+             g_settingsChanged = true;
+         }},
     };
     for (const Change& c : changes) {
         Screen(kHiddenObjects, "objects", kObjectKeys);
@@ -284,11 +327,110 @@ TEST_F(NextActionsTest, TheSolverRunsAgainOnlyWhenAnInputChanged) {
         c.apply();
         engine_.NextActions(FlagsWith());
         EXPECT_NE(Hint(0), (Point{7, 7})) << c.name;
+        // One run for one change.
+        SetHint({7, 7});
+        engine_.NextActions(FlagsWith());
+        EXPECT_EQ(Hint(0), (Point{7, 7})) << c.name;
     }
     // Another flag string counts as a change too.
     SetHint({7, 7});
     engine_.NextActions(FlagsWith({22}));
     EXPECT_NE(Hint(0), (Point{7, 7}));
+}
+
+TEST_F(NextActionsTest, AUsedHintCountsAsAChangeOnlyOnThePictureScreens) {
+    for (const ScreenState state : {0, 4, 8, kSpotTheDifference, 10, kHiddenObjects, kEndOfGame}) {
+        Screen(state, "elsewhere");
+        engine_.ClearHints();
+        engine_.NextActions(FlagsWith());
+        SetHint({7, 7});
+        ASSERT_EQ(engine_.NextActions(FlagsWith()), kHint) << state;
+        MarkHintUsed();
+        // A new run clears the hint and places none on a picture the records do not name.
+        const bool changed = state == kSpotTheDifference || state == kHiddenObjects;
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), changed ? kNothing : kHint) << state;
+    }
+}
+
+TEST_F(NextActionsTest, RecordsReplacedByAsManyOthersAreNoChange) {
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
+    Records moved = kRecords;
+    moved[3].second = "(6,6)";
+    Questions(moved);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
+    EXPECT_EQ(Hint(0), At(4, 4));
+}
+
+TEST_F(NextActionsTest, AStartedRunShowsNoHintUntilItIsDone) {
+    HoldRuns();
+    Screen(kHiddenObjects, "objects", kObjectKeys);
+    SetHint({7, 7});
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
+    EXPECT_TRUE(g_thinking);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing);
+    desktop::RunHeldThreads();
+    EXPECT_FALSE(g_thinking);
+    EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
+    EXPECT_EQ(Hint(0), At(4, 4));
+}
+
+// A run started on one screen, what the dialog thread decides on the next tick while the run
+// goes on, and hint point 0 after that decision; the run's own result would be another.
+struct Decision {
+    const char* name;
+    void (*start)();
+    Point (*decide)(Engine& engine);
+};
+
+TEST_F(NextActionsTest, ARunNeverOverwritesWhatWasDecidedAfterItStarted) {
+    void (*const ListedObjects)() = [] { Screen(kHiddenObjects, "objects", kObjectKeys); };
+    const Decision decisions[] = {
+        {"a button", ListedObjects,
+         [](Engine& engine) {
+             engine.NextActions(FlagsWith({5}));
+             return Point{-1, -1};
+         }},
+        {"a marker", ListedObjects,
+         [](Engine& engine) {
+             g_markerPoints = {{9, 9}};
+             engine.NextActions(FlagsWith());
+             return Point{9, 9};
+         }},
+        {"a map marker", ListedObjects,
+         [](Engine& engine) {
+             g_markerPointsB = {{300, 400}};
+             engine.NextActions(FlagsWith());
+             return Point{300, 400};
+         }},
+        // The analysis finds the differences of a picture no record names a tick after the run
+        // on it started.
+        {"the computed differences",
+         [] { Screen(kSpotTheDifference, "never-listed", {"spotdiff"}); },
+         [](Engine& engine) {
+             g_differencePoints = {{60, 60}};
+             engine.NextActions(FlagsWith());
+             return Point{60, 60};
+         }},
+        {"no hint", ListedObjects,
+         [](Engine& engine) {
+             engine.ClearHints();
+             return Point{-1, -1};
+         }},
+    };
+    HoldRuns();
+    for (const Decision& d : decisions) {
+        d.start();
+        g_settingsChanged = true;
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), kNothing) << d.name;
+        ASSERT_TRUE(g_thinking) << d.name;
+        const Point decided = d.decide(engine_);
+        desktop::RunHeldThreads();
+        EXPECT_EQ(Hint(0), decided) << d.name;
+        g_markerPoints.clear();
+        g_markerPointsB.clear();
+        g_differencePoints.clear();
+    }
 }
 
 TEST_F(NextActionsTest, NoSecondRunStartsWhileOneRuns) {
@@ -319,6 +461,24 @@ TEST_F(NextActionsTest, AFailedStartLeavesTheSolverIdleAndTheNextCallTriesAgain)
     EXPECT_EQ(g_lastSolvedPicture, "objects");
     EXPECT_EQ(engine_.NextActions(FlagsWith()), kHint);
     EXPECT_EQ(Hint(0), At(4, 4));
+}
+
+struct ShownCase {
+    Point hint;
+    ActionList result;
+};
+
+TEST_F(NextActionsTest, AHintPointIsShownUnlessACoordinateIsNegative) {
+    const ShownCase cases[] = {
+        {{0, 0}, kHint},     {{5, 0}, kHint},     {{0, 5}, kHint},
+        {{-1, 5}, kNothing}, {{5, -1}, kNothing}, {{-1, -1}, kNothing},
+    };
+    Screen(4, "unknown");
+    engine_.NextActions(FlagsWith());
+    for (const ShownCase& c : cases) {
+        SetHint(c.hint);
+        EXPECT_EQ(engine_.NextActions(FlagsWith()), c.result) << c.hint.x << "," << c.hint.y;
+    }
 }
 
 TEST_F(NextActionsTest, FoundPointsLastWhileTheirScreenStays) {

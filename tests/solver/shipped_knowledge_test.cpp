@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "screen/flag_string.h"
+#include "screen/picture_state.h"
+#include "screen/screen_state.h"
 #include "solver/engine.h"
+#include "solver/question_file.h"
 #include "support/browser_game_fixture.h"
 #include "support/geometry_print.h"
 #include "support/shipped_knowledge.h"
-#include "support/solver_state.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,14 +34,9 @@ class ShippedKnowledgeTest : public BrowserGameTest {
   protected:
     void SetUp() override {
         BrowserGameTest::SetUp();
-        ResetSolverState();
         InitBlankFlagString();
         PlaceProgramWithShippedKnowledge(dir_);
         ASSERT_TRUE(screen_.LoadQuestions(false));
-    }
-    void TearDown() override {
-        ResetSolverState();
-        BrowserGameTest::TearDown();
     }
 
     // Moves the game to the picture and reads it as the monitor ticks do; the solver's copy of

@@ -197,6 +197,15 @@ TEST(Solve, OnlyPointsInsideThePictureAreUsed) {
     }
 }
 
+TEST(Solve, TheEmptyPointIsNoHintEvenInsideThePicture) {
+    SolverInput in = Input(kSpotTheDifference, {{"pic:spotdiff", "(-1,-1)"}});
+    in.picture.rect = {0, 0, 300, 250};
+    EXPECT_EQ(Placed(SolveOnce(in)), PointList{});
+    in = Input(kSpotTheDifference, {{"pic:spotdiff", "(-1,0)"}});
+    in.picture.rect = {0, 0, 300, 250};
+    EXPECT_EQ(Placed(SolveOnce(in)), PointList{At(-1, 0)});
+}
+
 TEST(Solve, AtMostSixtyPointsArePlaced) {
     Records records(61, {"pic:spotdiff", "(1,1)"});
     EXPECT_EQ(Placed(SolveOnce(Input(kSpotTheDifference, records))).size(), 60u);
@@ -220,6 +229,24 @@ TEST(Solve, NothingIsPlacedWithoutAPictureOfTheRecordsOnAPictureScreen) {
     const SolverResult result = SolveOnce(otherScreen);
     EXPECT_EQ(Placed(result), PointList{});
     EXPECT_EQ(result.differenceFirst, -1);
+}
+
+struct KnownCase {
+    const char* picture;
+    bool known;
+};
+
+TEST(IsPictureKnown, SomeRecordNamesThePictureExactlyBeforeItsColon) {
+    QnaList records(3);
+    records[0].question = ":spotdiff";
+    records[1].question = "pic:spotdiff";
+    records[2].question = "no colon";
+    const KnownCase cases[] = {
+        {"pic", true},   {"", false},    {"pi", false},
+        {"pic2", false}, {"Pic", false}, {"no colon", false},
+    };
+    for (const KnownCase& c : cases)
+        EXPECT_EQ(Engine::IsPictureKnown(records, c.picture), c.known) << '"' << c.picture << '"';
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
-// What the screen analysis leaves behind, back at its start values; and the shipped knowledge
-// files. For the tests of the analysis and the fuzz target that drives it.
+// What the screen analysis leaves behind, back at its start values. For the tests of the analysis
+// and the fuzz target that drives it.
 #pragma once
-
-#include <fstream>
-#include <iterator>
-#include <string>
 
 #include "screen/last_flags.h"
 #include "screen/main_type.h"
@@ -27,14 +23,4 @@ inline void ResetAnalysisState() {
     for (BitmapHandle& slot : g_hintBitmaps)
         slot.reset();
     g_questionList.clear();
-}
-
-inline std::string ReadText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-// The shipped knowledge files, written for the default flow by tools/knowledge_gen.
-inline std::string ShippedFile(const std::string& name) {
-    return ReadText(std::string(QUORLE_DATA_DIR) + "/" + name);
 }

@@ -1,5 +1,6 @@
-// The screen reader's program-wide state back at its start values, on a fresh desktop that serves
-// the game's bitmaps; for the tests and the benchmarks of the reader.
+// The screen reader's program-wide state back at its start values, as a reader that has seen
+// nothing yet finds it, on a fresh desktop that serves the game's bitmaps; for the tests and the
+// benchmarks of the reader. (support/solver_state.h puts back all of a fresh process's state.)
 #pragma once
 
 #include "desktop/desktop.h"
@@ -23,6 +24,7 @@ inline void ResetReaderState() {
     g_searchAreaIndex = 0;
     g_previousGameWindow = nullptr;
     g_gameWindowFoundTime = 0;
+    g_gameWindowSeen = false;
     g_browserSetupPending = false;
     g_resizeNeeded = false;
     g_edgeMarkPoint = {};
@@ -31,6 +33,7 @@ inline void ResetReaderState() {
     g_anchorInLeftThird = false;
     g_stalled = false;
     g_stallStartPicture = g_stallStartDifference = g_stallLastHash = 0;
+    g_stallPictureTimed = g_stallDifferenceTimed = false;
     g_foundPictureName = "unknown";
     g_lastPictureLookup = "unknown";
     g_pictureRect = {-1, -1, -1, -1};

@@ -1,16 +1,34 @@
-// The solver's program-wide state back at its start values, with the screen inputs it reads.
+// The program-wide state of the screen reader and the solver, and of the toolkit below them, back
+// at the values a fresh process starts with.
 #pragma once
 
+#include "screen/flag_string.h"
 #include "screen/hint_state.h"
-#include "screen/main_type.h"
 #include "screen/picture_state.h"
-#include "screen/point_lists.h"
 #include "screen/program_state.h"
-#include "screen/screen_state.h"
 #include "solver/question_file.h"
 #include "solver/solver_state.h"
+#include "tests/support/analysis_state.h"
+#include "tests/support/reader_state.h"
+#include "tests/support/toolkit_state.h"
 
 inline void ResetSolverState() {
+    ResetToolkitState();
+    ResetReaderState();
+    ResetAnalysisState();
+    g_blankFlagString.clear();
+    g_hintGeneration = 0;
+    PublishPictureView();
+    PublishQuestions();
+
+    g_alwaysHint = true;
+    g_minimizeToTray = false;
+    g_alwaysOnTop = true;
+    g_playTime = 6;
+    g_playSoundOnStart = false;
+    g_soundFile = "Wenmark.wav";
+    g_settingsChanged = false;
+
     g_thinking = false;
     g_foundPoints.clear();
     g_knownDifferencesUnusable = false;
@@ -24,23 +42,4 @@ inline void ResetSolverState() {
     g_lastSolvedScreenKeys.clear();
     g_lastSolvedMainTypes.clear();
     g_lastSolvedQuestions = 0;
-    g_settingsChanged = false;
-
-    ClearHintPoints();
-    g_magnifierCursor = g_differenceCursor = 0;
-    g_magnifierHintsActive = g_differencesCycled = false;
-    g_differenceFirst = -1;
-
-    g_screenState = 0;
-    g_screenKeys.clear();
-    g_currentPicture.clear();
-    g_pictureOrigin = {};
-    g_pictureRect = {-1, -1, -1, -1};
-    PublishPictureView();
-    g_mainTypeList.clear();
-    g_markerPoints.clear();
-    g_markerPointsB.clear();
-    g_differencePoints.clear();
-    g_questionList.clear();
-    PublishQuestions();
 }

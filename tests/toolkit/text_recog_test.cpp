@@ -289,15 +289,12 @@ TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
     const Colours colours = kTextLayouts[0].colours;
     const Picture square = Paint(Square(5), colours, 2);
     EXPECT_EQ(Read(square, 2001, colours, true, 1, true), ".");
-    const std::vector<std::string> dumps = Dumps();
-    ASSERT_EQ(dumps.size(), 1u);
-    const std::string number = dumps[0].substr(9, dumps[0].size() - 9 - 4);
-    EXPECT_EQ(dumps[0], std::string("new_lett_") + number + ".bmp");
+    // The process's first glyph saved is number 1.
+    EXPECT_EQ(Dumps(), std::vector<std::string>{"new_lett_1.bmp"});
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 7), "case 0x");
-    const std::string tail = std::string(": return 'new lett ") + number + "' ; " +
-                             ",1,5,1,0,1,5,1,0,1,5,1,0,1,5,1,0,1,5,1,0,-1";
+    const std::string tail = ": return 'new lett 1' ; ,1,5,1,0,1,5,1,0,1,5,1,0,1,5,1,0,1,5,1,0,-1";
     EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail);
 
     // The same glyph again, even in another line, is neither saved nor counted.
@@ -309,10 +306,7 @@ TEST_F(LearningTest, SavesEachNewGlyphOnceAndLogsItsSignature) {
     EXPECT_EQ(Read(Paint(GlyphTextRows(2001, 10, "3"), colours, 2), 2001, colours, true, 1, true),
               "3");
     EXPECT_EQ(Read(Paint(Square(4), colours, 2), 2001, colours, true, 1, true), ".");
-    ASSERT_EQ(Dumps().size(), 2u);
-    EXPECT_TRUE(std::filesystem::exists(
-        dir_.path() / "unknown" /
-        (std::string("new_lett_") + std::to_string(std::stoi(number) + 1) + ".bmp")));
+    EXPECT_EQ(Dumps(), (std::vector<std::string>{"new_lett_1.bmp", "new_lett_2.bmp"}));
 }
 
 // Learning asks for a perfect match: a digit with one stray pixel is read normally but dumped

@@ -4,6 +4,7 @@
 #include <functional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform_fixture.h"
 
@@ -183,6 +184,46 @@ TEST_F(ThreadClockTest, AnInlineStartRunsTheRoutineBeforeItReturns) {
     EXPECT_TRUE(win::GetExitCodeThread(handle, &exitCode));
     EXPECT_EQ(exitCode, 5u);
     win::CloseHandle(handle);
+}
+
+TEST_F(ThreadClockTest, AHeldStartRunsWhenTheTestSaysInTheOrderOfTheStarts) {
+    desktop::HoldThreadStarts(true);
+    struct Run {
+        std::vector<int>* order;
+        int number;
+    };
+    auto routine = [](void* run) -> unsigned {
+        const Run& r = *static_cast<Run*>(run);
+        r.order->push_back(r.number);
+        return static_cast<unsigned>(r.number);
+    };
+    std::vector<int> order;
+    Run first{&order, 1}, second{&order, 2};
+    auto start = [&](Run& run) {
+        return reinterpret_cast<win::HANDLE>(
+            win::_beginthreadex(nullptr, 0, routine, &run, 0, nullptr));
+    };
+    const win::HANDLE handles[] = {start(first), start(second)};
+    desktop::HoldThreadStarts(false);
+    ASSERT_NE(handles[0], nullptr);
+    ASSERT_NE(handles[1], nullptr);
+    EXPECT_TRUE(order.empty());
+    win::DWORD exitCode = 0;
+    EXPECT_TRUE(win::GetExitCodeThread(handles[0], &exitCode));
+    EXPECT_EQ(exitCode, win::STILL_ACTIVE);
+    // A held thread holds no time, and nothing but the test could end it.
+    EXPECT_EQ(win::WaitForSingleObject(handles[0], win::INFINITE), win::WAIT_FAILED);
+
+    desktop::RunHeldThreads();
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(win::WaitForSingleObject(handles[i], 0), win::WAIT_OBJECT_0);
+        EXPECT_TRUE(win::GetExitCodeThread(handles[i], &exitCode));
+        EXPECT_EQ(exitCode, static_cast<win::DWORD>(i + 1));
+        win::CloseHandle(handles[i]);
+    }
+    desktop::RunHeldThreads();
+    EXPECT_EQ(order.size(), 2u) << "each held routine runs once";
 }
 
 TEST_F(ThreadClockTest, WaitsThatNothingCouldEverEndFailInsteadOfHanging) {

@@ -6,9 +6,13 @@
 #include <chrono>
 #include <thread>
 
-#include "desktop/desktop.h"
+#include "screen/hint_state.h"
+#include "screen/picture_state.h"
+#include "screen/point_lists.h"
+#include "screen/screen_state.h"
 #include "solver/engine.h"
-#include "support/solver_state.h"
+#include "solver/question_file.h"
+#include "solver/solver_state.h"
 
 namespace {
 
@@ -56,8 +60,6 @@ void WaitForTheWorker() {
 }
 
 TEST(SolverThreads, TheDialogThreadDecidesWhileWorkersRun) {
-    desktop::Reset();
-    ResetSolverState();
     LoadRecords(4000);
     const FlagString flags(kFlagCount, '.');
     const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
@@ -86,8 +88,6 @@ TEST(SolverThreads, TheDialogThreadDecidesWhileWorkersRun) {
     }
     EXPECT_FALSE(g_thinking);
     EXPECT_GT(decisionsChecked, 0);
-    ResetSolverState();
-    desktop::Reset();
 }
 
 }  // namespace

@@ -60,7 +60,9 @@ Figures CurrentFigures(int game) {
 }
 
 void KeepLargeBlocksApart(bool apart) {
-    mallopt(M_MMAP_THRESHOLD, apart ? 128 * 1024 : 4 * 1024 * 1024);
+    // The allocator's defaults, and the largest values its own adjustment reaches.
+    mallopt(M_MMAP_THRESHOLD, apart ? 128 * 1024 : 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, apart ? 128 * 1024 : 64 * 1024 * 1024);
 }
 
 int RunningThreads() {

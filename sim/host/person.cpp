@@ -23,9 +23,11 @@ constexpr win::DWORD kOverrunMs = 10 * 60'000;
 constexpr int kGap = 8;
 // Photographs are taken while at most this many games have ended: the dialog is collapsed at the
 // first game's end and expanded again at the second's, so that each face meets every kind of
-// screen. The contact sheet is written when they end, and the memory of the photographs let go
-// before the figures of the games after them are taken.
+// screen. The contact sheet is written when they end, and their memory given back.
 constexpr int kPhotographedGames = 2;
+// The figures a long run must keep flat start with the first game played wholly after the
+// photographs: until its end the companion's own memory grows back to its steady size.
+constexpr int kFirstMeasuredGame = kPhotographedGames + 2;
 constexpr char kSheetName[] = "contact-sheet";
 
 std::string Clock(win::DWORD ms) {
@@ -159,7 +161,7 @@ void Person::WatchGame(CSkinDialog& dialog) {
     const int games = m_watch.Tally().games;
     if (games > kPhotographedGames) EndPhotography();
     const Figures figures = CurrentFigures(games);
-    if (games > kPhotographedGames) m_report.figuresAtGameEnd.Add(figures);
+    if (games >= kFirstMeasuredGame) m_report.figuresAtGameEnd.Add(figures);
     // A game counts once, at its first end screen, with the numbers that screen shows: so the
     // companion counts it, and so does the watch.
     std::printf("%s  game %d ended on %s: score %d, tokens %d  (handles %d, memory %.1f MiB)\n",

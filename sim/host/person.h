@@ -23,7 +23,7 @@ struct RunReport {
     bool refreshed = false;
     std::array<std::string, 3> dialogTallies;  // "Games: ...", "HiScore: ...", "Tokens: ..."
     sim::GameTally gameTally;
-    FigureLog figuresAtGameEnd;  // from the first game without photographs on
+    FigureLog figuresAtGameEnd;  // from the first game played wholly without photographs on
     bool closedInTime = false;
     int interruption = 0;  // the signal that ended the run early; 0 for none
     // The kinds of screen not photographed, expanded and collapsed, as "4 QUESTION".

@@ -51,13 +51,14 @@ int main(int argc, char** argv) {
     const std::optional<RunOptions> options = ParseRunOptions(argc, argv);
     if (!options) return 2;
     const std::filesystem::path folder = std::filesystem::absolute(options->folder);
-    if (!WritableFolder(folder)) return 1;
+    const std::optional<ShippedKnowledge> shipped = ReadShippedKnowledge(QUORLE_DATA_DIR);
+    if (!shipped || !WritableFolder(folder)) return 1;
     CatchInterruptions();
     const std::filesystem::path programFolder = folder / "program";
 
     desktop::Reset();
-    const KnowledgeServer server(QUORLE_DATA_DIR);
-    if (!PrepareProgramFolder(programFolder, QUORLE_DATA_DIR, server.Url())) return 1;
+    const KnowledgeServer server(*shipped);
+    if (!PrepareProgramFolder(programFolder, *shipped, server.Url())) return 1;
     desktop::SetModulePath((programFolder / "Tandry.exe").string());
     std::printf("knowledge-file server at %s, the companion in %s\n", server.Url().c_str(),
                 programFolder.string().c_str());

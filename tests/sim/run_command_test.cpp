@@ -146,6 +146,8 @@ TEST_F(RunCommandTest, ASpanTooShortForAWholeGameOrNotANumberIsRefusedInOneLine)
 // Found before the span, not after it: the companion's own folder inside may be writable when
 // the folder for the screenshots is not.
 TEST_F(RunCommandTest, AFolderThatCannotBeWrittenIsRefusedBeforeTheRun) {
+    if (HostProcess(folder_.path(), {"--minutes", "0"}, true).Wait().exitCode != 2)
+        GTEST_SKIP() << "the program cannot be started by another user from where it lies";
     const fs::path shut = folder_.path() / "shut";
     fs::create_directories(shut / "program");
     fs::permissions(shut / "program", fs::perms::all);
@@ -161,6 +163,7 @@ TEST_F(RunCommandTest, AFolderThatCannotBeWrittenIsRefusedBeforeTheRun) {
         EXPECT_NE(ended.errors.find("cannot write into " + out), std::string::npos) << ended.errors;
         EXPECT_EQ(ended.out, "") << out;
     }
+    fs::permissions(shut, fs::perms::owner_all, fs::perm_options::add);
 }
 
 // A short run from a folder of one's own, with the screenshots' folder named relative to it.

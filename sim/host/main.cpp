@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     KeepLargeBlocksApart(true);
     const std::optional<RunOptions> options = ParseRunOptions(argc, argv);
     if (!options) return 2;
+    CatchInterruptions();
     const std::filesystem::path folder = std::filesystem::absolute(options->folder);
     const std::optional<ShippedKnowledge> shipped = ReadShippedKnowledge(QUORLE_DATA_DIR);
     if (!shipped || !WritableFolder(folder)) return 1;
-    CatchInterruptions();
     const std::filesystem::path programFolder = folder / "program";
 
     desktop::Reset();

@@ -17,7 +17,7 @@ void CatchInterruptions() {
     action.sa_handler = &Remember;
     sigemptyset(&action.sa_mask);
     // Restarted calls: the other threads' waits (the server's, a download's) go on undisturbed.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

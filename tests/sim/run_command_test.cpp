@@ -213,9 +213,13 @@ TEST_F(RunCommandTest, AShortRunPhotographsEachScreenBesideThePanelOfItsOwnReadi
     EXPECT_GT(checked, 0) << ended.out;
 }
 
+// Tools that stop a program often ask twice; the second request changes nothing.
 TEST_F(RunCommandTest, AnInterruptedRunEndsBetweenStepsAndLeavesOnlyWholeFiles) {
     HostProcess host(folder_.path(), {"--minutes", "3", "--out", "pictures"});
     ASSERT_TRUE(host.ReadUntil("screenshot"));
+    host.Signal(SIGINT);
+    // Written as the companion closes.
+    ASSERT_TRUE(host.ReadUntil("contact-sheet.png"));
     host.Signal(SIGINT);
     const HostProcess::Ended ended = host.Wait();
     EXPECT_EQ(ended.exitCode, 128 + SIGINT) << ended.out << ended.errors;

@@ -11,8 +11,12 @@ namespace {
 constexpr int kGap = 10;
 constexpr int kCaptionHeight = 16;
 
-Image Halved(const Image& picture) {
-    Image out = MakeImage(picture.width / 2, picture.height / 2, 0);
+}  // namespace
+
+Image Halved(const Image& picture, const Box& region) {
+    const int left = region.left;
+    const int top = region.top;
+    Image out = MakeImage((region.right - left + 1) / 2, (region.bottom - top + 1) / 2, 0);
     for (int y = 0; y < out.height; ++y) {
         for (int x = 0; x < out.width; ++x) {
             win::COLORREF mixed = 0;
@@ -21,7 +25,8 @@ Image Halved(const Image& picture) {
                 for (int dy = 0; dy < 2; ++dy) {
                     for (int dx = 0; dx < 2; ++dx) {
                         sum += static_cast<int>(
-                            (PixelAt(picture, 2 * x + dx, 2 * y + dy) >> shift) & 0xFF);
+                            (PixelAt(picture, left + 2 * x + dx, top + 2 * y + dy) >> shift) &
+                            0xFF);
                     }
                 }
                 mixed |= static_cast<win::COLORREF>(sum / 4) << shift;
@@ -32,15 +37,13 @@ Image Halved(const Image& picture) {
     return out;
 }
 
-}  // namespace
-
 Image ContactSheet(const std::vector<SheetCell>& cells, int columns) {
     columns = std::max(columns, 1);
     int cellWidth = 0;
     int cellHeight = 0;
     for (const SheetCell& cell : cells) {
-        cellWidth = std::max(cellWidth, cell.picture.width / 2);
-        cellHeight = std::max(cellHeight, cell.picture.height / 2);
+        cellWidth = std::max(cellWidth, cell.picture.width);
+        cellHeight = std::max(cellHeight, cell.picture.height);
     }
     const int count = static_cast<int>(cells.size());
     const int rows = (count + columns - 1) / columns;
@@ -52,7 +55,7 @@ Image ContactSheet(const std::vector<SheetCell>& cells, int columns) {
         const int top = kGap + (i / columns) * pitchY;
         DrawText(sheet, left, top + 3, cells[static_cast<size_t>(i)].caption,
                  win::RGB(230, 232, 240));
-        Blit(sheet, Halved(cells[static_cast<size_t>(i)].picture), left, top + kCaptionHeight);
+        Blit(sheet, cells[static_cast<size_t>(i)].picture, left, top + kCaptionHeight);
     }
     return sheet;
 }

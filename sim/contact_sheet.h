@@ -13,7 +13,10 @@ struct SheetCell {
     Image picture;
 };
 
-// The pictures halved (each 2 x 2 block averaged) in rows of `columns`, captions above.
+// A region of a picture (inclusive) at half its size, each 2 x 2 block averaged; pixels
+// outside the picture count as black.
+Image Halved(const Image& picture, const Box& region);
+// The pictures in rows of `columns`, each with its caption above.
 Image ContactSheet(const std::vector<SheetCell>& cells, int columns);
 
 // A short name of each of the game's screens, for captions.

@@ -1,5 +1,6 @@
 #include "sim/host/figures.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,12 @@ Figures CurrentFigures(int game) {
             resident * (sysconf(_SC_PAGESIZE) / 1024)};
 }
 
+void KeepLargeBlocksApart(bool apart) {
+    // The allocator's defaults, and the largest values its own adjustment reaches.
+    mallopt(M_MMAP_THRESHOLD, apart ? 128 * 1024 : 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, apart ? 128 * 1024 : 64 * 1024 * 1024);
+}
+
 int RunningThreads() {
     std::error_code error;
     const std::filesystem::directory_iterator tasks("/proc/self/task", error);
@@ -78,7 +85,7 @@ void FigureLog::Add(const Figures& figures) {
 
 bool FigureLog::Flat() const {
     if (!m_first) {
-        std::printf("  no game without screenshots to measure handles and memory on\n");
+        std::printf("  no game after the photographs to measure handles and memory on\n");
         return true;
     }
     const Figures& first = *m_first;

@@ -18,6 +18,13 @@ struct Figures {
 };
 
 Figures CurrentFigures(int game);
+
+// With `apart`, every block from 128 KiB up gets memory of its own from the system and gives it
+// back when let go, and the heap is given back as soon as its top is free: so the run's
+// photographs, its biggest blocks, leave nothing in the memory the later games' figures count.
+// Without, the allocator keeps large blocks and freed memory in its heap for use again, as its
+// own adjustment does in a program that makes no such blocks.
+void KeepLargeBlocksApart(bool apart);
 // The process's threads, this one included.
 int RunningThreads();
 

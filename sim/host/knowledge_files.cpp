@@ -11,8 +11,10 @@ namespace {
 // A question record is two lines: the picture's keys, then the point.
 constexpr int kLinesPerRecord = 2;
 
-std::string ReadFile(const std::filesystem::path& file) {
+// Nothing when the file cannot be opened.
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -49,18 +51,29 @@ std::string ServerPath(const std::string& url) {
 
 }  // namespace
 
-KnowledgeServer::KnowledgeServer(const std::filesystem::path& dataFolder) {
-    const std::string questions = ReadFile(dataFolder / "questions.txt");
-    m_questionRecords = LineCount(questions) / kLinesPerRecord;
-    const RefreshUrls urls = RefreshUrlsAt(m_http.Url());
-    m_http.Serve(ServerPath(urls.version), TestHttpServer::Reply::Ok(kNewerVersion));
-    m_http.Serve(ServerPath(urls.questions), TestHttpServer::Reply::Ok(questions));
-    m_http.Serve(ServerPath(urls.pictures),
-                 TestHttpServer::Reply::Ok(ReadFile(dataFolder / "mps.txt")));
+std::optional<ShippedKnowledge> ReadShippedKnowledge(const std::filesystem::path& dataFolder) {
+    ShippedKnowledge shipped;
+    for (auto [name, text] : {std::pair{"questions.txt", &shipped.questions},
+                              std::pair{"mps.txt", &shipped.pictures}}) {
+        std::optional<std::string> read = ReadFile(dataFolder / name);
+        if (!read) {
+            std::fprintf(stderr, "cannot read %s\n", (dataFolder / name).string().c_str());
+            return std::nullopt;
+        }
+        *text = std::move(*read);
+    }
+    return shipped;
 }
 
-bool PrepareProgramFolder(const std::filesystem::path& folder,
-                          const std::filesystem::path& dataFolder, const std::string& serverUrl) {
+KnowledgeServer::KnowledgeServer(const ShippedKnowledge& shipped) {
+    const RefreshUrls urls = RefreshUrlsAt(m_http.Url());
+    m_http.Serve(ServerPath(urls.version), TestHttpServer::Reply::Ok(kNewerVersion));
+    m_http.Serve(ServerPath(urls.questions), TestHttpServer::Reply::Ok(shipped.questions));
+    m_http.Serve(ServerPath(urls.pictures), TestHttpServer::Reply::Ok(shipped.pictures));
+}
+
+bool PrepareProgramFolder(const std::filesystem::path& folder, const ShippedKnowledge& shipped,
+                          const std::string& serverUrl) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
@@ -70,16 +83,16 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
     }
     const RefreshFiles files = RefreshFilesIn(folder.string() + "/");
     std::filesystem::remove(files.newVersion, error);
-    const std::string questions = ReadFile(dataFolder / "questions.txt");
-    const int records = LineCount(questions) / kLinesPerRecord;
+    const int records = LineCount(shipped.questions) / kLinesPerRecord;
     return WriteFile(files.currentVersion, kOlderVersion) &&
-           WriteFile(files.questions, FirstRecords(questions, records / 2)) &&
-           WriteFile(files.pictures, ReadFile(dataFolder / "mps.txt")) &&
+           WriteFile(files.questions, FirstRecords(shipped.questions, records / 2)) &&
+           WriteFile(files.pictures, shipped.pictures) &&
            WriteFile(folder / "Wenmark.ini", std::string("[") + kServerUrlSection + "]\r\n" +
                                                  kServerUrlKey + "=" + serverUrl + "\r\n");
 }
 
 LocalKnowledge ReadLocalKnowledge(const std::filesystem::path& folder) {
     const RefreshFiles files = RefreshFilesIn(folder.string() + "/");
-    return {ReadFile(files.currentVersion), LineCount(ReadFile(files.questions)) / kLinesPerRecord};
+    return {ReadFile(files.currentVersion).value_or(""),
+            LineCount(ReadFile(files.questions).value_or("")) / kLinesPerRecord};
 }

@@ -3,7 +3,8 @@
 // companion is pointed at it through its settings; a person switches AutoPlay on and watches
 // for the span asked for. Prints a line per game, the tallies of the dialog beside the game's,
 // the figures a long run must keep flat, and where the screenshots are. Exits 0 only when whole
-// games were played, the tallies agree, the refresh happened and nothing grew or stayed behind.
+// games were played, the tallies agree, the refresh happened and nothing grew or stayed behind;
+// otherwise it says why in one line.
 //   quorle_desktop [--minutes N | --hours N] [--out FOLDER]
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
 #include "sim/host/figures.h"
+#include "sim/host/interruption.h"
 #include "sim/host/knowledge_files.h"
 #include "sim/host/person.h"
 #include "sim/host/run_options.h"
@@ -33,22 +35,33 @@ bool Agree(const char* name, const std::string& dialog, int game) {
     return dialog == expected;
 }
 
+std::string Joined(const std::vector<std::string>& parts, const char* separator) {
+    std::string line;
+    for (const std::string& part : parts)
+        line += (line.empty() ? "" : separator) + part;
+    return line;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     // A line per game as it ends, also into a pipe.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    KeepLargeBlocksApart(true);
     const std::optional<RunOptions> options = ParseRunOptions(argc, argv);
     if (!options) return 2;
-    const std::filesystem::path folder = options->folder;
+    CatchInterruptions();
+    const std::filesystem::path folder = std::filesystem::absolute(options->folder);
+    const std::optional<ShippedKnowledge> shipped = ReadShippedKnowledge(QUORLE_DATA_DIR);
+    if (!shipped || !WritableFolder(folder)) return 1;
     const std::filesystem::path programFolder = folder / "program";
 
     desktop::Reset();
-    const KnowledgeServer server(QUORLE_DATA_DIR);
-    if (!PrepareProgramFolder(programFolder, QUORLE_DATA_DIR, server.Url())) return 1;
+    const KnowledgeServer server(*shipped);
+    if (!PrepareProgramFolder(programFolder, *shipped, server.Url())) return 1;
     desktop::SetModulePath((programFolder / "Tandry.exe").string());
     std::printf("knowledge-file server at %s, the companion in %s\n", server.Url().c_str(),
-                std::filesystem::absolute(programFolder).string().c_str());
+                programFolder.string().c_str());
 
     const ProgramStart start;
     sim::Browser browser(sim::Game::DefaultFlow());
@@ -64,18 +77,38 @@ int main(int argc, char** argv) {
 
     const RunReport& report = person.Report();
     std::printf("tallies as the dialog shows them, beside the game's:\n");
-    bool good =
-        exitCode == 0 && report.closedInTime && report.refreshed && report.gameTally.games > 0;
-    good &= Agree("Games", report.dialogTallies[0], report.gameTally.games);
-    good &= Agree("HiScore", report.dialogTallies[1], report.gameTally.hiScore);
-    good &= Agree("Tokens", report.dialogTallies[2], report.gameTally.tokens);
-    good &= report.figuresAtGameEnd.Flat();
+    bool agree = Agree("Games", report.dialogTallies[0], report.gameTally.games);
+    agree &= Agree("HiScore", report.dialogTallies[1], report.gameTally.hiScore);
+    agree &= Agree("Tokens", report.dialogTallies[2], report.gameTally.tokens);
+    const bool flat = report.figuresAtGameEnd.Flat();
     std::printf("  threads before the companion: %d, after it: %d\n", threadsBefore, threadsAfter);
-    good &= threadsAfter == threadsBefore;
-    good &= screenshots.WriteSheet("contact-sheet");
-    for (const std::string& screen : report.notPhotographed)
-        std::printf("not photographed: %s\n", screen.c_str());
-    if (!report.refreshed) std::printf("the knowledge files were not refreshed\n");
-    std::printf("%s\n", good ? "run passed" : "run FAILED");
-    return good ? 0 : 1;
+    for (const bool collapsed : {false, true}) {
+        const std::vector<std::string>& missing = report.notPhotographed[collapsed];
+        if (missing.empty()) continue;
+        std::printf(
+            "not photographed %s, the dialog never showing the companion's reading of them "
+            "while they were on: %s\n",
+            collapsed ? "collapsed" : "expanded", Joined(missing, ", ").c_str());
+    }
+
+    std::vector<std::string> failures;
+    if (report.interruption != 0) {
+        failures.push_back("interrupted before the span was over");
+    } else {
+        if (!report.refreshed) failures.push_back("the knowledge files were not refreshed");
+        if (report.gameTally.games == 0) failures.push_back("no whole game was played");
+        if (!report.closedInTime)
+            failures.push_back("the last game was still on its end screen long past the span");
+    }
+    if (exitCode != 0) failures.push_back("the companion exited with " + std::to_string(exitCode));
+    if (!agree) failures.push_back("the dialog's tallies differ from the game's");
+    if (!flat) failures.push_back("the handles or the memory grew from game to game");
+    if (threadsAfter != threadsBefore) failures.push_back("threads were left running");
+    if (!report.photographsWritten) failures.push_back("a screenshot could not be written");
+    if (failures.empty()) {
+        std::printf("run passed\n");
+        return 0;
+    }
+    std::printf("run FAILED: %s\n", Joined(failures, "; ").c_str());
+    return report.interruption != 0 ? 128 + report.interruption : 1;
 }

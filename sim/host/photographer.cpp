@@ -21,11 +21,17 @@ bool SameScreen(const View& a, const View& b) {
 
 }  // namespace
 
+std::string PhotographCaption(int state, bool collapsed) {
+    // The sheet's font has capitals only.
+    return std::to_string(state) + "  " + sim::ScreenName(state) + " - " +
+           (collapsed ? "COLLAPSED" : "EXPANDED");
+}
+
 Photographer::Moment Photographer::Rate(const View& view) const {
-    // The page shows a screen from the look after the one that saw it come.
-    if (!view.playing || view.tick == m_screen->tick) return Moment::None;
-    if (!view.read) return Moment::Playing;
-    return view.tick - m_screen->tick >= kSettleMs ? Moment::Settled : Moment::Read;
+    const bool shown = view.playing && view.painted && view.shownState == view.state &&
+                       view.shownAfterLooks >= m_screen->look;
+    if (!shown) return Moment::None;
+    return view.tick - m_screen->tick >= kSettleMs ? Moment::Settled : Moment::Shown;
 }
 
 void Photographer::Look(const View& view) {
@@ -45,26 +51,19 @@ void Photographer::Finish() {
     if (m_bestFrame) {
         const View& view = *m_screen;
         m_photographed[view.collapsed].insert(view.state);
-        const char* face = FaceName(view.collapsed);
         char name[48];
-        std::snprintf(name, sizeof name, "%s-state-%02d", face, view.state);
-        m_screenshots.Take(
-            name, std::to_string(view.state) + "  " + sim::ScreenName(view.state) + ", " + face,
-            *m_bestFrame);
+        std::snprintf(name, sizeof name, "%s-state-%02d", FaceName(view.collapsed), view.state);
+        m_screenshots.Take(name, PhotographCaption(view.state, view.collapsed), *m_bestFrame);
     }
     m_best = Moment::None;
     m_bestFrame.reset();
 }
 
-std::vector<std::string> Photographer::Missing() const {
+std::vector<std::string> Photographer::Missing(bool collapsed) const {
     std::vector<std::string> missing;
-    for (bool collapsed : {false, true}) {
-        for (int state = 1; state <= kScreenKinds; ++state) {
-            if (!m_photographed[collapsed].count(state)) {
-                missing.push_back(std::string(FaceName(collapsed)) + " " + std::to_string(state) +
-                                  " " + sim::ScreenName(state));
-            }
-        }
+    for (int state = 1; state <= kScreenKinds; ++state) {
+        if (!m_photographed[collapsed].count(state))
+            missing.push_back(std::to_string(state) + " " + sim::ScreenName(state));
     }
     return missing;
 }

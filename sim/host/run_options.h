@@ -2,6 +2,7 @@
 //   quorle_desktop [--minutes N | --hours N] [--out FOLDER]
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,10 @@ struct RunOptions {
     win::DWORD spanMs = 10 * 60 * 1000;
 };
 
-// None, after a message on stderr, when an argument is unknown or a span is not a positive
-// number of at most 1000 hours.
+// None, after a line on stderr saying why, when an argument is unknown or a span is not a
+// number from 1 minute (the first game ends about 35 seconds in) to 1000 hours.
 std::optional<RunOptions> ParseRunOptions(int argc, char** argv);
+
+// Makes the folder when it is missing and tries a file in it; false, after a line on stderr
+// saying why, when it cannot be written.
+bool WritableFolder(const std::filesystem::path& folder);

@@ -9,15 +9,6 @@ namespace {
 
 constexpr int kSheetColumns = 4;
 
-bool Save(const std::filesystem::path& file, const sim::Image& image) {
-    if (!sim::WritePng(file.string(), image.width, image.height, image.pixels)) {
-        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
-        return false;
-    }
-    std::printf("  screenshot %s\n", std::filesystem::absolute(file).string().c_str());
-    return true;
-}
-
 }  // namespace
 
 Screenshots::Frame Screenshots::Grab(const win::RECT& area) {
@@ -25,16 +16,25 @@ Screenshots::Frame Screenshots::Grab(const win::RECT& area) {
     return {{settings.width, settings.height, desktop::ScreenPixels()}, area};
 }
 
-bool Screenshots::Take(const std::string& name, const std::string& caption, const Frame& frame) {
+void Screenshots::Take(const std::string& name, const std::string& caption, const Frame& frame) {
     const win::RECT& area = frame.area;
-    sim::Image part = sim::MakeImage(area.right - area.left, area.bottom - area.top, 0);
-    sim::CopyRegion(part, 0, 0, frame.screen,
-                    {area.left, area.top, area.right - 1, area.bottom - 1});
-    m_cells.push_back({caption, std::move(part)});
-    return Save(m_folder / (name + ".png"), frame.screen);
+    m_cells.push_back({caption, sim::Halved(frame.screen, {area.left, area.top, area.right - 1,
+                                                           area.bottom - 1})});
+    Save(name, frame.screen);
 }
 
-bool Screenshots::WriteSheet(const std::string& name) const {
-    return m_cells.empty() ||
-           Save(m_folder / (name + ".png"), sim::ContactSheet(m_cells, kSheetColumns));
+void Screenshots::WriteSheet(const std::string& name) {
+    if (m_cells.empty()) return;
+    Save(name, sim::ContactSheet(m_cells, kSheetColumns));
+    m_cells = {};
+}
+
+void Screenshots::Save(const std::string& name, const sim::Image& image) {
+    const std::filesystem::path file = std::filesystem::absolute(m_folder / (name + ".png"));
+    if (!sim::WritePng(file.string(), image.width, image.height, image.pixels)) {
+        std::fprintf(stderr, "cannot write %s\n", file.string().c_str());
+        m_allWritten = false;
+        return;
+    }
+    std::printf("  screenshot %s\n", file.string().c_str());
 }

@@ -1,10 +1,11 @@
 #include "sim/png_writer.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "png_file.h"
 
 namespace {
 
@@ -21,33 +22,17 @@ class PngWriterTest : public ::testing::Test {
     std::filesystem::path folder_;
 };
 
-// Reads a PNG back as top-down COLORREF pixels with libpng's simplified interface.
-std::vector<win::COLORREF> ReadBack(const std::string& path, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    std::vector<win::COLORREF> pixels;
-    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3)
-        pixels.push_back(win::RGB(bytes[i], bytes[i + 1], bytes[i + 2]));
-    return pixels;
-}
-
 TEST_F(PngWriterTest, WritesTopDownPixelsThatReadBackExactly) {
     const std::vector<win::COLORREF> pixels = {win::RGB(255, 0, 0),   win::RGB(0, 255, 0),
                                                win::RGB(0, 0, 255),   win::RGB(1, 2, 3),
                                                win::RGB(250, 128, 7), win::RGB(0, 0, 0)};
     const std::string path = (folder_ / "shot.png").string();
     ASSERT_TRUE(sim::WritePng(path, 3, 2, pixels));
-    int width = 0;
-    int height = 0;
-    EXPECT_EQ(ReadBack(path, width, height), pixels);
-    EXPECT_EQ(width, 3);
-    EXPECT_EQ(height, 2);
+    const std::optional<sim::Image> read = ReadPng(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->pixels, pixels);
+    EXPECT_EQ(read->width, 3);
+    EXPECT_EQ(read->height, 2);
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 

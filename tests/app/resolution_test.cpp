@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "app/dialog_layout.h"
@@ -29,6 +30,10 @@ struct Resolution {
     win::SIZE client;
     bool talliesClearOfTheButtons;
 };
+
+void PrintTo(const Resolution& r, std::ostream* out) {
+    *out << r.dpi << " dpi";
+}
 
 constexpr int kCollapse = 232;
 

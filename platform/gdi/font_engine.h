@@ -1,8 +1,9 @@
 // Glyphs of the system's fonts, rendered with FreeType and found through fontconfig.
 // Supports: any face name (Windows faces with a free twin of the same metrics are drawn with the
 // twin, Liberation Sans for Arial, Liberation Serif for Times New Roman, Liberation Mono for
-// Courier New; the others with the generic sans-serif family), weight (bold from 600), italic,
-// character or cell height, an average width.
+// Courier New; the dialogs' "MS Sans Serif" with Liberation Sans Narrow in Arial's cell; faces
+// without a twin with the generic sans-serif family), weight (bold from 600), italic, character
+// or cell height, an average width.
 // Not supported: escapement, underline and strike-out, character sets beyond Latin-1.
 #pragma once
 

@@ -49,7 +49,10 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
     }
-    void TearDown() override { desktop::SetModulePath(""); }
+    void TearDown() override {
+        desktop::SetModulePath("");
+        desktop::SetDpi(96);
+    }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }

@@ -7,7 +7,11 @@
 
 namespace {
 
-using ResolutionTest = PlatformTest;
+// Later tests find the desktop at its usual resolution.
+class ResolutionTest : public PlatformTest {
+  protected:
+    void TearDown() override { desktop::Reset(); }
+};
 
 constexpr int kBarMenu = 901;
 

@@ -4,7 +4,14 @@
 
 namespace {
 
-using DialogUnitsTest = UiTest;
+// Later tests find the desktop at its usual resolution.
+class DialogUnitsTest : public UiTest {
+  protected:
+    void TearDown() override {
+        desktop::Reset();
+        UiTest::TearDown();
+    }
+};
 
 TEST_F(DialogUnitsTest, ATemplatesUnitsAndWindowGrowWithItsFontAtEveryResolution) {
     const struct {

@@ -79,24 +79,6 @@ ui::CString PlaySpeedCaption(int speed) {
     return caption;
 }
 
-bool SaveOptions(const ProgramOptionValues& values) {
-    const CConfig config;
-    const auto writeInt = [&config](const SettingKey& setting, int value) {
-        return config.WriteInt(setting.section, setting.key, value);
-    };
-    // Every key is written even after a failure, so a file that takes some writes gets them all.
-    bool saved = writeInt(kPlaySpeedSetting, values.playSpeed);
-    saved &= writeInt(kAlwaysHintSetting, values.alwaysHint);
-    saved &= writeInt(kMinimizeToTraySetting, values.minimizeToTray);
-    saved &= writeInt(kAlwaysOnTopSetting, values.alwaysOnTop);
-    saved &= writeInt(kAlwaysPlayAgainSetting, values.alwaysPlayAgain);
-    saved &= writeInt(kPlayTimeSetting, values.playTime);
-    saved &= writeInt(kPlaySoundOnStartSetting, values.playSoundOnStart);
-    saved &= config.WriteString(kSoundFileSetting.section, kSoundFileSetting.key,
-                                values.soundFile.c_str());
-    return saved;
-}
-
 void ApplyOptions(const ProgramOptionValues& values) {
     g_playSpeed = InRange(values.playSpeed, kMinPlaySpeed, kMaxPlaySpeed) ? values.playSpeed
                                                                           : kDefaultPlaySpeed;
@@ -227,13 +209,31 @@ void CProgramOptions::OnDefault() {
     Show(DefaultOptions());
 }
 
-void CProgramOptions::OnOK() {
+bool CProgramOptions::SaveSettings() {
     const ProgramOptionValues values = Values();
-    m_saved = SaveOptions(values);
+    const CConfig config;
+    const auto writeInt = [&config](const SettingKey& setting, int value) {
+        return config.WriteInt(setting.section, setting.key, value);
+    };
+    // Every key is written even after a failure, so a file that takes some writes gets them all.
+    bool saved = writeInt(kPlaySpeedSetting, values.playSpeed);
+    saved &= writeInt(kAlwaysHintSetting, values.alwaysHint);
+    saved &= writeInt(kMinimizeToTraySetting, values.minimizeToTray);
+    saved &= writeInt(kAlwaysOnTopSetting, values.alwaysOnTop);
+    saved &= writeInt(kAlwaysPlayAgainSetting, values.alwaysPlayAgain);
+    saved &= writeInt(kPlayTimeSetting, values.playTime);
+    saved &= writeInt(kPlaySoundOnStartSetting, values.playSoundOnStart);
+    saved &= config.WriteString(kSoundFileSetting.section, kSoundFileSetting.key,
+                                values.soundFile.c_str());
+    return saved;
+}
+
+void CProgramOptions::OnOK() {
+    m_saved = SaveSettings();
     if (!m_saved) {
         win::MessageBoxA(m_hWnd, kNotSavedText, "Program options",
                          win::MB_OK | win::MB_ICONWARNING);
-        ApplyOptions(values);
+        ApplyOptions(Values());
     }
     g_settingsChanged = true;
     ui::CDialog::OnOK();

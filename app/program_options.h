@@ -40,8 +40,6 @@ inline bool SoundFileEnabled(const ProgramOptionValues& values) {
 // The caption of the play-speed group box.
 ui::CString PlaySpeedCaption(int speed);
 
-// Writes all eight settings to the settings file; false when any write failed.
-bool SaveOptions(const ProgramOptionValues& values);
 // Puts the values into the settings globals as reading them back from the file would, for a run
 // whose settings file could not be written.
 void ApplyOptions(const ProgramOptionValues& values);
@@ -53,6 +51,9 @@ class CProgramOptions : public ui::CDialog {
     void DoDataExchange(ui::CDataExchange* dx) override;
     win::BOOL OnInitDialog() override;
     void OnOK() override;
+    // Pulls the controls into the members and writes all eight settings to the settings file;
+    // false when any write failed.
+    bool SaveSettings();
 
     // After OK: whether the settings file took the values (otherwise they are already in the
     // settings globals for this run, and reading the file back would lose them).

@@ -68,9 +68,6 @@ FaceStyle StyleOf(FaceState state, bool alert) {
             Hex(0xA3A8AE), Hex(0xA3A8AE), false,         0};
 }
 
-constexpr float kGlyphWidth = 11;
-constexpr float kGlyphGap = 6;
-
 // The glyph drawn in a box of kGlyphWidth centred on (cx, cy).
 Shape GlyphShape(Glyph glyph, float cx, float cy) {
     switch (glyph) {
@@ -108,12 +105,12 @@ desktop::BitmapPixels Draw(const ButtonArt& button, FaceState state) {
                     0.5f);
     }
 
-    const Coverage text = RenderText(button.caption, 12, true);
+    const Coverage text = RenderText(button.caption, kCaptionPixels, true);
     const float total = kGlyphWidth + kGlyphGap + text.width;
     const int left = static_cast<int>((kW - total) / 2 + 0.5f);
-    const int textLeft = left + static_cast<int>(kGlyphWidth + kGlyphGap);
+    const int textLeft = left + kGlyphWidth + kGlyphGap;
     const int textTop = (kFaceHeight - text.height) / 2 + style.sink;
-    const Shape glyph = GlyphShape(button.glyph, left + kGlyphWidth / 2, kH / 2 + style.sink);
+    const Shape glyph = GlyphShape(button.glyph, left + kGlyphWidth / 2.0f, kH / 2 + style.sink);
     if (style.shadowed) {
         canvas.Fill(Moved(glyph, 0, 1), Solid(p::kShadow), Edge::kSmooth, 0.6f);
         canvas.FillMask(text, textLeft, textTop + 1, Solid(p::kShadow), 0.6f);

@@ -12,6 +12,11 @@ namespace resources {
 
 inline constexpr int kFaceWidth = 99;
 inline constexpr int kFaceHeight = 29;
+// A caption stands in bold type of this pixel height, after its glyph and a gap, the two
+// centred together on the face.
+inline constexpr int kCaptionPixels = 12;
+inline constexpr int kGlyphWidth = 11;
+inline constexpr int kGlyphGap = 6;
 
 enum class FaceState { kNormal, kHover, kPressed, kDisabled };
 

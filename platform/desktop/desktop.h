@@ -14,7 +14,7 @@ namespace desktop {
 struct Settings {
     int width = 1280;
     int height = 1024;
-    int dpi = 96;
+    int dpi = 96;  // 48 to 480; see desktop/metrics.h for what follows it
     bool swapButtons = false;
     win::DWORD startTick = 0;
     std::time_t wallClock = 1765540800;  // 2025-12-12 12:00:00 UTC
@@ -27,6 +27,8 @@ void Reset(const Settings& settings = {});
 const Settings& Current();
 
 void SetSwapButtons(bool swapped);
+// As on the platform, the resolution is meant to be set before windows are made: windows made
+// before keep their size and take the new caption and menu bar inside it.
 void SetDpi(int dpi);
 
 // Clock. Virtual time moves only when every live registered thread (the desktop thread and

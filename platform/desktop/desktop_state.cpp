@@ -2,6 +2,7 @@
 
 #include "desktop/clock.h"
 #include "desktop/controls/control_kit.h"
+#include "desktop/metrics.h"
 #include "desktop/state.h"
 #include "desktop/window_frame.h"
 #include "gdi/gdi_objects.h"
@@ -39,6 +40,8 @@ void Initialize(State& state, const Settings& settings) {
     state.settings = settings;
     if (state.settings.width < 1) state.settings.width = 1;
     if (state.settings.height < 1) state.settings.height = 1;
+    state.settings.dpi = UsableDpi(state.settings.dpi);
+    SetScreenDpi(state.settings.dpi);
     state.desktopThread = std::this_thread::get_id();
     state.tickBase = settings.startTick;
     state.wallBase = settings.wallClock;
@@ -94,7 +97,10 @@ void SetSwapButtons(bool swapped) {
 
 void SetDpi(int dpi) {
     auto lock = detail::Lock();
-    detail::S().settings.dpi = dpi;
+    detail::State& state = detail::S();
+    state.settings.dpi = detail::UsableDpi(dpi);
+    detail::SetScreenDpi(state.settings.dpi);
+    detail::SizeStockFonts(state);
 }
 
 LiveCounts Live() {

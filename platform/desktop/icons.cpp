@@ -151,6 +151,23 @@ int IconSize(win::HICON icon) {
     return picture ? picture->size : 0;
 }
 
+void DrawIconShape(win::HDC dc, int x, int y, win::HICON icon, win::COLORREF color) {
+    auto lock = Lock();
+    State& state = S();
+    const Icon* picture = FindIcon(state, icon);
+    const Dc* object = FindDc(state, dc);
+    if (!picture || !object) return;
+    auto target = DrawTargetOf(state, *object);
+    if (!target) return;
+    constexpr win::COLORREF kWhite = win::RGB(255, 255, 255);
+    for (int row = 0; row < picture->size; ++row)
+        for (int column = 0; column < picture->size; ++column) {
+            std::size_t at = static_cast<std::size_t>(row) * picture->size + column;
+            if (picture->opaque[at] && picture->pixels[at] != kWhite)
+                target->Put(x + column, y + row, color);
+        }
+}
+
 }  // namespace desktop::detail
 
 namespace win {

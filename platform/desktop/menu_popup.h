@@ -13,6 +13,7 @@
 
 namespace desktop::detail {
 
+// The edge in pixels; the rest at 96 dots per inch, grown with the resolution.
 namespace menu_look {
 constexpr int kBorder = 3;
 constexpr int kItemHeight = 19;

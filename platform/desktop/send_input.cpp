@@ -2,6 +2,7 @@
 
 #include "desktop/clock.h"
 #include "desktop/input_state.h"
+#include "desktop/metrics.h"
 
 namespace desktop::detail {
 
@@ -132,6 +133,19 @@ int GetSystemMetrics(int index) {
             return settings.height;
         case SM_SWAPBUTTON:
             return settings.swapButtons ? 1 : 0;
+        case SM_CYCAPTION:
+            return desktop::detail::CaptionHeight();
+        case SM_CYMENU:
+            return desktop::detail::MenuBarHeight();
+        case SM_CXBORDER:
+        case SM_CYBORDER:
+            return kThinBorderWidth;
+        case SM_CXDLGFRAME:
+        case SM_CYDLGFRAME:
+            return kDialogFrameWidth;
+        case SM_CXFRAME:
+        case SM_CYFRAME:
+            return kBorderWidth;
         case SM_CXICON:
         case SM_CYICON:
         case SM_CXCURSOR:

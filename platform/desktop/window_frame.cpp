@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/menu.h"
+#include "desktop/metrics.h"
 #include "desktop/rect_math.h"
 #include "gdi/text_render.h"
 
@@ -17,11 +18,13 @@ constexpr win::COLORREF kFrameColor = win::RGB(172, 172, 172);
 constexpr win::COLORREF kFrameEdgeColor = win::RGB(96, 96, 96);
 constexpr win::COLORREF kCaptionColor = win::RGB(0, 84, 153);
 constexpr win::COLORREF kMenuBarColor = win::RGB(240, 240, 240);
-constexpr int kTitleHeight = -12;
+// The caption's title is in a 9-point face without a free twin, the generic sans.
+constexpr std::string_view kTitleFace = "Segoe UI";
+constexpr int kTitlePoints = 9;
 // Menus are in the dialogs' font, 8 points; the bar's titles are padded by this much on either
-// side.
+// side (at 96 dots per inch).
 constexpr std::string_view kMenuBarFace = "MS Sans Serif";
-constexpr int kMenuBarFontHeight = -11;
+constexpr int kMenuBarPoints = 8;
 constexpr int kMenuTitlePadding = 7;
 constexpr win::COLORREF kGrayTitleColor = win::RGB(128, 128, 128);
 constexpr win::COLORREF kOpenTitleColor = win::RGB(204, 232, 255);
@@ -36,7 +39,8 @@ void Fill(Bitmap& surface, const win::RECT& area, win::COLORREF color) {
 // The title in white on the caption bar, cut where the bar ends.
 void PaintTitle(Window& window, const win::RECT& caption) {
     win::LOGFONTA captionFont;
-    captionFont.lfHeight = kTitleHeight;
+    captionFont.lfHeight = FontHeightOfPoints(kTitlePoints);
+    std::copy(kTitleFace.begin(), kTitleFace.end(), captionFont.lfFaceName);
     const SizedFont* font = SizedFontFor(captionFont);
     if (!font || window.title.empty()) return;
     DrawTarget target{&window.surface, 0, 0, {0, 0, window.surface.width, window.surface.height}};
@@ -62,7 +66,7 @@ void PaintMenuTitles(Window& window, const win::RECT& bar) {
         if (static_cast<int>(title.entry) == window.openMenuTitle)
             Fill(window.surface, Intersect(title.rect, bar), kOpenTitleColor);
         std::string text = WithoutPrefixes(entry.text);
-        RenderLine(target, *font, text, title.rect.left + kMenuTitlePadding, top, bar,
+        RenderLine(target, *font, text, title.rect.left + ForScreen(kMenuTitlePadding), top, bar,
                    (entry.state & win::MF_GRAYED) ? kGrayTitleColor : win::RGB(0, 0, 0));
     }
 }
@@ -74,17 +78,19 @@ FrameInsets InsetsFor(win::DWORD style, bool menuBar) {
     int border = 0;
     if (style & win::WS_THICKFRAME)
         border = win::kBorderWidth;
-    else if (style & (win::WS_BORDER | win::WS_DLGFRAME))
+    else if (style & win::WS_DLGFRAME)
+        border = win::kDialogFrameWidth;
+    else if (style & win::WS_BORDER)
         border = win::kThinBorderWidth;
     insets.left = insets.top = insets.right = insets.bottom = border;
-    if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += win::kCaptionHeight;
-    if (menuBar && !(style & win::WS_CHILD)) insets.top += win::kMenuBarHeight;
+    if ((style & win::WS_CAPTION) == win::WS_CAPTION) insets.top += CaptionHeight();
+    if (menuBar && !(style & win::WS_CHILD)) insets.top += MenuBarHeight();
     return insets;
 }
 
 win::LOGFONTA MenuFont() {
     win::LOGFONTA menuFont;
-    menuFont.lfHeight = kMenuBarFontHeight;
+    menuFont.lfHeight = FontHeightOfPoints(kMenuBarPoints);
     std::copy(kMenuBarFace.begin(), kMenuBarFace.end(), menuFont.lfFaceName);
     return menuFont;
 }
@@ -92,7 +98,7 @@ win::LOGFONTA MenuFont() {
 win::RECT MenuBarInWindow(const Window& window) {
     if (!window.menu || window.Child()) return {};
     FrameInsets insets = InsetsFor(window.style, true);
-    return {insets.left, insets.top - win::kMenuBarHeight, Width(window.rect) - insets.right,
+    return {insets.left, insets.top - MenuBarHeight(), Width(window.rect) - insets.right,
             insets.top};
 }
 
@@ -106,7 +112,7 @@ std::vector<MenuBarTitle> MenuBarTitles(const Window& window) {
     for (std::size_t i = 0; i < menu->entries.size(); ++i) {
         if (menu->entries[i].separator) continue;
         std::string text = WithoutPrefixes(menu->entries[i].text);
-        int width = font->TextWidth(text.data(), text.size()) + 2 * kMenuTitlePadding;
+        int width = font->TextWidth(text.data(), text.size()) + 2 * ForScreen(kMenuTitlePadding);
         titles.push_back({i, {x, bar.top, x + width, bar.bottom}});
         x += width;
     }
@@ -159,7 +165,7 @@ void PaintFrame(Window& window) {
     }
     if ((window.style & win::WS_CAPTION) == win::WS_CAPTION) {
         int border = insets.left;
-        win::RECT caption{border, border, w - border, border + win::kCaptionHeight};
+        win::RECT caption{border, border, w - border, border + CaptionHeight()};
         Fill(surface, caption, kCaptionColor);
         PaintTitle(window, caption);
     }

@@ -11,20 +11,46 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace desktop::detail {
 
 namespace {
 
-// Windows faces that the system will not have: their text is drawn with its sans-serif font.
-constexpr const char* kSansFaces[] = {"", "Arial", "Tahoma", "Segoe UI", "System"};
-// The faces of dialog templates, whose units are laid out for a narrow bitmap font: the generic
-// sans, and even Arial's metrics, overrun the tightest labels, so a narrow family stands in for
-// them (fontconfig falls back on the generic sans where it is missing).
-constexpr const char* kDialogFaces[] = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
-                                        "Microsoft Sans Serif"};
-constexpr const char* kDialogFamily = "Liberation Sans Narrow";
+// The faces of Windows that have a free twin with the same metrics, and the faces that have
+// none, which are drawn with the generic family. Any other name goes to fontconfig as it is.
+struct FaceMapping {
+    const char* names[4];  // unused places stay null
+    const char* drawn;     // the family whose glyphs are drawn
+    const char* metrics;   // the family whose sizes stand for the face's on the platform
+};
+constexpr const char* kGenericSans = "sans-serif";
+const FaceMapping kFaceMappings[] = {
+    {{"Arial", "Helvetica", "Helv"}, "Liberation Sans", "Liberation Sans"},
+    {{"Times New Roman", "Times", "Tms Rmn"}, "Liberation Serif", "Liberation Serif"},
+    {{"Courier New", "Courier"}, "Liberation Mono", "Liberation Mono"},
+    // The dialogs' bitmap face has no twin. Its cell and mean width, and so its dialog units, are
+    // Arial's (6 x 13 units at 8 points and 96 dots per inch), but its glyphs are narrower: the
+    // labels of templates, sized for it, overrun in Arial's widths, so a narrow family draws them.
+    {{"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "Microsoft Sans Serif"},
+     "Liberation Sans Narrow",
+     "Liberation Sans"},
+    {{"", "Tahoma", "Segoe UI", "System"}, kGenericSans, kGenericSans},
+};
+
+struct Families {
+    std::string drawn;
+    std::string metrics;
+};
+
+Families FamiliesFor(const char* faceName) {
+    for (const FaceMapping& mapping : kFaceMappings)
+        for (const char* name : mapping.names)
+            if (name && strcasecmp(faceName, name) == 0) return {mapping.drawn, mapping.metrics};
+    return {faceName, faceName};
+}
+
 // The cell height of a font asked for with height 0.
 constexpr int kDefaultCellHeight = 16;
 
@@ -33,7 +59,9 @@ struct Engine {
     FT_Library library = nullptr;
     bool fontconfig = false;
     std::map<std::tuple<std::string, bool, bool>, FT_Face> faces;
-    std::map<std::tuple<std::string, bool, bool, long, long>, std::unique_ptr<SizedFont>> sized;
+    std::map<std::tuple<std::string, std::string, bool, bool, long, long>,
+             std::unique_ptr<SizedFont>>
+        sized;
     std::map<FT_Face, std::pair<long, long>> currentSize;
 };
 
@@ -47,14 +75,6 @@ Engine& TheEngine() {
         return e;
     }();
     return *engine;
-}
-
-std::string FamilyFor(const char* faceName) {
-    for (const char* dialog : kDialogFaces)
-        if (strcasecmp(faceName, dialog) == 0) return kDialogFamily;
-    for (const char* sans : kSansFaces)
-        if (strcasecmp(faceName, sans) == 0) return "sans-serif";
-    return faceName;
 }
 
 // The face fontconfig chooses for a family, weight and slant; null when there is none.
@@ -97,51 +117,91 @@ int CeilPixels(long value64) {
     return static_cast<int>((value64 + 63) >> 6);
 }
 
+FT_Face OpenFaceOrGeneric(Engine& engine, const std::string& family, bool bold, bool italic) {
+    FT_Face face = OpenFace(engine, family, bold, italic);
+    if (!face && family != kGenericSans) face = OpenFace(engine, kGenericSans, bold, italic);
+    return face;
+}
+
+// A face's sizes in its design units.
+struct DesignSizes {
+    double unitsPerEm = 2048;
+    double cell = 2048;     // ascent and descent as the platform adds them
+    double average = 1024;  // the mean character width
+};
+
+DesignSizes DesignSizesOf(FT_Face face) {
+    DesignSizes sizes;
+    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (face->units_per_EM > 0) sizes.unitsPerEm = face->units_per_EM;
+    sizes.cell = os2 && os2->usWinAscent + os2->usWinDescent > 0
+                     ? os2->usWinAscent + os2->usWinDescent
+                     : face->ascender - face->descender;
+    if (sizes.cell <= 0) sizes.cell = sizes.unitsPerEm;
+    sizes.average = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : sizes.unitsPerEm / 2;
+    return sizes;
+}
+
+std::string FaceNameOf(const win::LOGFONTA& font) {
+    std::string name;
+    for (int i = 0; i < win::LF_FACESIZE && font.lfFaceName[i]; ++i)
+        name += font.lfFaceName[i];
+    return name;
+}
+
 }  // namespace
 
-const SizedFont* SizedFontFor(const win::LOGFONTA& font) {
+const SizedFont* SizedFontIn(const win::LOGFONTA& font, const std::string& drawn,
+                             const std::string& metrics) {
     Engine& engine = TheEngine();
     std::lock_guard lock(engine.mutex);
-    char faceName[win::LF_FACESIZE + 1] = {};
-    for (int i = 0; i < win::LF_FACESIZE && font.lfFaceName[i]; ++i)
-        faceName[i] = font.lfFaceName[i];
-    std::string family = FamilyFor(faceName);
     bool bold = font.lfWeight >= 600;
     bool italic = font.lfItalic != 0;
-    FT_Face face = OpenFace(engine, family, bold, italic);
-    if (!face && family != "sans-serif") face = OpenFace(engine, "sans-serif", bold, italic);
-    if (!face) return nullptr;
+    FT_Face face = OpenFaceOrGeneric(engine, drawn, bold, italic);
+    FT_Face sizing = OpenFaceOrGeneric(engine, metrics, bold, italic);
+    if (!face || !sizing) return nullptr;
 
-    const TT_OS2* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
-    double unitsPerEm = face->units_per_EM > 0 ? face->units_per_EM : 2048;
-    double cellUnits = os2 && os2->usWinAscent + os2->usWinDescent > 0
-                           ? os2->usWinAscent + os2->usWinDescent
-                           : face->ascender - face->descender;
-    if (cellUnits <= 0) cellUnits = unitsPerEm;
-    double averageUnits = os2 && os2->xAvgCharWidth > 0 ? os2->xAvgCharWidth : unitsPerEm / 2;
+    const DesignSizes design = DesignSizesOf(sizing);
     // Sizes beyond any screen are cut down rather than rendered.
     long height = std::clamp<long>(font.lfHeight, -2048, 2048);
     long width = std::clamp<long>(font.lfWidth, 0, 2048);
     if (height == 0) height = kDefaultCellHeight;
-    double emY = height < 0 ? -height : height * unitsPerEm / cellUnits;
-    double emX = width > 0 ? width * unitsPerEm / averageUnits : emY;
+    double emY = height < 0 ? -height : height * design.unitsPerEm / design.cell;
+    double emX = width > 0 ? width * design.unitsPerEm / design.average : emY;
     long y64 = std::max(64L, std::lround(emY * 64));
     long x64 = std::max(64L, std::lround(emX * 64));
 
-    auto key = std::make_tuple(family, bold, italic, x64, y64);
+    auto key = std::make_tuple(drawn, metrics, bold, italic, x64, y64);
     auto& slot = engine.sized[key];
     if (slot) return slot.get();
-    UseSize(engine, face, x64, y64);
     auto sized = std::make_unique<SizedFont>();
     sized->face_ = face;
     sized->xPixelsPer64 = x64;
     sized->yPixelsPer64 = y64;
-    sized->ascent = CeilPixels(face->size->metrics.ascender);
-    sized->descent = CeilPixels(-face->size->metrics.descender);
-    sized->averageWidth = static_cast<int>(std::lround(averageUnits * x64 / 64.0 / unitsPerEm));
+    UseSize(engine, sizing, x64, y64);
+    sized->ascent = CeilPixels(sizing->size->metrics.ascender);
+    sized->descent = CeilPixels(-sizing->size->metrics.descender);
+    sized->averageWidth =
+        static_cast<int>(std::lround(design.average * x64 / 64.0 / design.unitsPerEm));
+    UseSize(engine, face, x64, y64);
     sized->maxWidth = CeilPixels(face->size->metrics.max_advance);
     slot = std::move(sized);
     return slot.get();
+}
+
+const SizedFont* SizedFontFor(const win::LOGFONTA& font) {
+    const Families families = FamiliesFor(FaceNameOf(font).c_str());
+    return SizedFontIn(font, families.drawn, families.metrics);
+}
+
+std::optional<win::SIZE> CharDimensions(const win::LOGFONTA& font) {
+    const std::string metrics = FamiliesFor(FaceNameOf(font).c_str()).metrics;
+    const SizedFont* sized = SizedFontIn(font, metrics, metrics);
+    if (!sized) return std::nullopt;
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const int total = sized->TextWidth(kAlphabet.data(), kAlphabet.size());
+    // The mean width of the 52 letters, rounded half up.
+    return win::SIZE{(total / 26 + 1) / 2, sized->Height()};
 }
 
 const Glyph& SizedFont::GlyphOf(unsigned char character) const {

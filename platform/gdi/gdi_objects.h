@@ -64,6 +64,8 @@ inline Brush* FindBrush(const State& state, const void* handle) {
 // The stock objects (the system font is every new DC's font) and the 1 x 1 monochrome bitmap
 // of fresh memory DCs.
 void CreateStockObjects(State& state);
+// The stock fonts at the screen's resolution.
+void SizeStockFonts(State& state);
 win::HDC NewDc(State& state, Dc::Type type, win::HWND window, bool handedOut, const char* creator);
 // Deselects everything and frees the DC, finishing deletions that waited for it.
 void FreeDc(State& state, win::HDC dc);

@@ -1,3 +1,6 @@
+#include <cstring>
+
+#include "desktop/metrics.h"
 #include "gdi/gdi_objects.h"
 
 namespace desktop::detail {
@@ -23,11 +26,17 @@ void* StockPen(State& state, int style, win::COLORREF color) {
     return AddStock(state, Kind::Pen, std::move(pen));
 }
 
-void* StockFont(State& state, int height, int weight) {
+void* StockFont(State& state, const char* face, int weight) {
     auto font = std::make_unique<Font>();
-    font->logFont.lfHeight = height;
+    std::strncpy(font->logFont.lfFaceName, face, win::LF_FACESIZE - 1);
     font->logFont.lfWeight = weight;
     return AddStock(state, Kind::Font, std::move(font));
+}
+
+void SetFontHeight(State& state, int index, int height) {
+    Font* font =
+        state.handles.Get<Font>(state.stockObjects[static_cast<std::size_t>(index)], Kind::Font);
+    if (font) font->logFont.lfHeight = height;
 }
 
 }  // namespace
@@ -40,10 +49,18 @@ void CreateStockObjects(State& state) {
     state.stockObjects[win::WHITE_PEN] = StockPen(state, win::PS_SOLID, win::RGB(255, 255, 255));
     state.stockObjects[win::BLACK_PEN] = StockPen(state, win::PS_SOLID, win::RGB(0, 0, 0));
     state.stockObjects[win::NULL_PEN] = StockPen(state, win::PS_NULL, 0);
-    state.stockObjects[win::SYSTEM_FONT] = StockFont(state, 16, win::FW_BOLD);
-    state.stockObjects[win::DEFAULT_GUI_FONT] = StockFont(state, -11, win::FW_NORMAL);
+    state.stockObjects[win::SYSTEM_FONT] = StockFont(state, "System", win::FW_BOLD);
+    state.stockObjects[win::DEFAULT_GUI_FONT] = StockFont(state, "MS Shell Dlg", win::FW_NORMAL);
+    SizeStockFonts(state);
     state.defaultBitmap =
         static_cast<win::HBITMAP>(AddStock(state, Kind::Bitmap, NewDeviceBitmap(1, 1, 1)));
+}
+
+void SizeStockFonts(State& state) {
+    constexpr int kSystemCellHeight = 16;
+    constexpr int kGuiFontPoints = 8;
+    SetFontHeight(state, win::SYSTEM_FONT, ForScreen(kSystemCellHeight));
+    SetFontHeight(state, win::DEFAULT_GUI_FONT, FontHeightOfPoints(kGuiFontPoints));
 }
 
 }  // namespace desktop::detail

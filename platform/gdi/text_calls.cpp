@@ -1,4 +1,5 @@
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -150,6 +151,26 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size) {
     size->cx = font->TextWidth(text, static_cast<std::size_t>(count));
     size->cy = font->Height();
     return TRUE;
+}
+
+LONG GdiGetCharDimensions(HDC dc, TEXTMETRICA* metrics, LONG* height) {
+    using namespace desktop::detail;
+    if (metrics && !GetTextMetricsA(dc, metrics)) return 0;
+    win::LOGFONTA logical;
+    {
+        auto lock = Lock();
+        State& state = S();
+        const Dc* object = FindDc(state, dc);
+        if (!object) return 0;
+        const Font* font = FindFont(state, object->font);
+        if (!font) font = FindFont(state, state.stockObjects[win::SYSTEM_FONT]);
+        if (!font) return 0;
+        logical = font->logFont;
+    }
+    const std::optional<SIZE> dimensions = CharDimensions(logical);
+    if (!dimensions) return 0;
+    if (height) *height = dimensions->cy;
+    return dimensions->cx;
 }
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {

@@ -51,17 +51,18 @@ win::HICON ProgramIcon(int id, int size) {
         win::IMAGE_ICON, size, size, win::LR_SHARED));
 }
 
-win::HWND MakeControl(win::HWND dialog, const ControlTemplate& control, win::HFONT font) {
+win::HWND MakeControl(win::HWND dialog, const ControlTemplate& control, const DialogUnits& units,
+                      win::HFONT font) {
     const KindLook& look = LookOf(control.kind);
     win::DWORD style = look.style | control.style | win::WS_CHILD;
     if (!control.hidden) style |= win::WS_VISIBLE;
-    int width = DialogUnitsToPixelsX(control.width);
-    int height = DialogUnitsToPixelsY(control.height);
+    int width = units.ToPixelsX(control.width);
+    int height = units.ToPixelsY(control.height);
     if (control.kind == ControlKind::Icon && (width == 0 || height == 0))
         width = height = win::GetSystemMetrics(win::SM_CXICON);
     win::HWND window = win::CreateWindowExA(
-        0, look.className, control.text.c_str(), style, DialogUnitsToPixelsX(control.x),
-        DialogUnitsToPixelsY(control.y), width, height, dialog,
+        0, look.className, control.text.c_str(), style, units.ToPixelsX(control.x),
+        units.ToPixelsY(control.y), width, height, dialog,
         reinterpret_cast<win::HMENU>(static_cast<win::LONG_PTR>(control.id)), nullptr, nullptr);
     if (!window) return nullptr;
     win::SendMessageA(window, win::WM_SETFONT, reinterpret_cast<win::WPARAM>(font), win::FALSE);
@@ -113,8 +114,8 @@ bool CDialog::CreateFromTemplate(win::HWND owner) {
     if (!source || m_hWnd) return false;
     RegisterDialogClass();
     win::DWORD style = (source->style | win::WS_POPUP) & ~win::WS_VISIBLE;
-    win::RECT outer{0, 0, DialogUnitsToPixelsX(source->width),
-                    DialogUnitsToPixelsY(source->height)};
+    const DialogUnits units = DialogUnitsOf(*source);
+    win::RECT outer{0, 0, units.ToPixelsX(source->width), units.ToPixelsY(source->height)};
     // A menu bar comes on top of the template's client area.
     win::HMENU menu =
         source->menu ? win::LoadMenuA(win::GetModuleHandleA(nullptr),
@@ -136,7 +137,7 @@ bool CDialog::CreateFromTemplate(win::HWND owner) {
     // The bar goes with the window.
     if (menu) win::SetMenu(m_hWnd, menu);
     if (!source->fontName.empty())
-        font_.CreateFont(-win::MulDiv(source->fontPoints, 96, 72), 0, 0, 0, win::FW_NORMAL, 0, 0, 0,
+        font_.CreateFont(TemplateFontHeight(*source), 0, 0, 0, win::FW_NORMAL, 0, 0, 0,
                          win::DEFAULT_CHARSET, 0, 0, win::DEFAULT_QUALITY, 0,
                          source->fontName.c_str());
     auto font = font_.m_hObject
@@ -145,7 +146,7 @@ bool CDialog::CreateFromTemplate(win::HWND owner) {
     defaultId_ = 0;
     std::vector<win::HWND> groupBoxes;
     for (const ControlTemplate& control : source->controls) {
-        win::HWND made = MakeControl(m_hWnd, control, font);
+        win::HWND made = MakeControl(m_hWnd, control, units, font);
         if (made && control.kind == ControlKind::GroupBox) groupBoxes.push_back(made);
         if (control.kind == ControlKind::DefPushButton && !defaultId_) defaultId_ = control.id;
     }

@@ -39,12 +39,31 @@ const DialogTemplate* FindDialogTemplate(int id) {
     return found == registry.templates.end() ? nullptr : found->second.get();
 }
 
-int DialogUnitsToPixelsX(int units) {
-    return win::MulDiv(units, 6, 4);
+int TemplateFontHeight(const DialogTemplate& dialogTemplate) {
+    constexpr int kPointsPerInch = 72;
+    const win::HDC screen = win::GetDC(nullptr);
+    const int dotsPerInch = win::GetDeviceCaps(screen, win::LOGPIXELSY);
+    win::ReleaseDC(nullptr, screen);
+    return -win::MulDiv(dialogTemplate.fontPoints, dotsPerInch, kPointsPerInch);
 }
 
-int DialogUnitsToPixelsY(int units) {
-    return win::MulDiv(units, 13, 8);
+DialogUnits DialogUnitsOf(const DialogTemplate& dialogTemplate) {
+    const bool ownFont = !dialogTemplate.fontName.empty();
+    const win::HFONT font =
+        ownFont
+            ? win::CreateFontA(TemplateFontHeight(dialogTemplate), 0, 0, 0, win::FW_NORMAL, 0, 0, 0,
+                               win::DEFAULT_CHARSET, 0, 0, 0, 0, dialogTemplate.fontName.c_str())
+            : static_cast<win::HFONT>(win::GetStockObject(win::DEFAULT_GUI_FONT));
+    const win::HDC screen = win::GetDC(nullptr);
+    const win::HGDIOBJ old = win::SelectObject(screen, font);
+    DialogUnits units;
+    win::LONG height = 0;
+    units.baseX = win::GdiGetCharDimensions(screen, nullptr, &height);
+    units.baseY = height;
+    win::SelectObject(screen, old);
+    win::ReleaseDC(nullptr, screen);
+    if (ownFont) win::DeleteObject(font);
+    return units;
 }
 
 }  // namespace ui

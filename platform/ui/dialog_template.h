@@ -1,6 +1,7 @@
 // Dialog templates: what a dialog shows, as data registered by numeric id. Sizes and places are
-// in dialog units; one unit is 6/4 pixel across and 13/8 pixel down on every display (the base
-// units of an 8-point sans-serif dialog font at 96 dots per inch).
+// in dialog units: a quarter of the mean letter width of the dialog's font across and an eighth
+// of its cell height down, the font being asked for in points at the screen's resolution (so
+// 6/4 by 13/8 pixel for 8-point "MS Sans Serif" at 96 dots per inch, more at higher ones).
 #pragma once
 
 #include <string>
@@ -80,7 +81,19 @@ void RegisterDialogTemplate(DialogTemplate dialogTemplate);
 // Null for an id nobody registered.
 const DialogTemplate* FindDialogTemplate(int id);
 
-int DialogUnitsToPixelsX(int units);
-int DialogUnitsToPixelsY(int units);
+// The character height (negative, as a logical font's) of the template's font at the screen's
+// resolution.
+int TemplateFontHeight(const DialogTemplate& dialogTemplate);
+
+// The pixels of dialog units for one font: its mean letter width and cell height.
+struct DialogUnits {
+    int baseX = 0;
+    int baseY = 0;
+    int ToPixelsX(int units) const { return win::MulDiv(units, baseX, 4); }
+    int ToPixelsY(int units) const { return win::MulDiv(units, baseY, 8); }
+};
+// The units of a dialog showing the template's font, or the default GUI font for a template
+// without one.
+DialogUnits DialogUnitsOf(const DialogTemplate& dialogTemplate);
 
 }  // namespace ui

@@ -156,8 +156,10 @@ COLORREF GetTextColor(HDC dc);
 int SetBkMode(HDC dc, int mode);
 int GetBkMode(HDC dc);
 
-// Fonts. Text is drawn with the system's own fonts through FreeType; a face the system lacks
-// ("Arial", "MS Sans Serif", or none) is drawn with its sans-serif font.
+// Fonts. Text is drawn with the system's own fonts through FreeType: Arial, Times New Roman and
+// Courier New with their metric twins (Liberation Sans, Serif and Mono), the dialogs' "MS Sans
+// Serif" with Liberation Sans Narrow, and faces without a twin (Tahoma, Segoe UI, or none) with
+// the generic sans-serif font.
 constexpr int LF_FACESIZE = 32;
 constexpr LONG FW_DONTCARE = 0;
 constexpr LONG FW_THIN = 100;
@@ -208,6 +210,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 HFONT CreateFontIndirectA(const LOGFONTA* font);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int count, SIZE* size);
+// The mean width of the letters of the DC's font, from which dialog units are made, with its
+// cell height in `height` (either pointer may be null); 0 on failure.
+LONG GdiGetCharDimensions(HDC dc, TEXTMETRICA* metrics, LONG* height);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count);
 
 constexpr UINT DT_TOP = 0x0000;

@@ -92,11 +92,14 @@ constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_EX_TOPMOST = 0x00000008;
 constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 
-// Frame sizes of the simulated desktop, in pixels.
-constexpr int kBorderWidth = 4;      // WS_THICKFRAME, on every side
-constexpr int kThinBorderWidth = 1;  // WS_BORDER or WS_DLGFRAME without a thick frame
-constexpr int kCaptionHeight = 23;   // WS_CAPTION, above the client area
-constexpr int kMenuBarHeight = 19;   // a menu bar, below the caption
+// Frame sizes of the simulated desktop, in pixels. The edges are the same at every resolution;
+// the caption and the menu bar are given at 96 dots per inch and grow with the resolution
+// (GetSystemMetrics gives them at the screen's).
+constexpr int kBorderWidth = 4;       // WS_THICKFRAME, on every side
+constexpr int kDialogFrameWidth = 3;  // WS_DLGFRAME (WS_CAPTION has it) without a thick frame
+constexpr int kThinBorderWidth = 1;   // WS_BORDER alone
+constexpr int kCaptionHeight = 23;    // WS_CAPTION, above the client area
+constexpr int kMenuBarHeight = 19;    // a menu bar, below the caption
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
 
@@ -336,11 +339,21 @@ constexpr int VK_RCONTROL = 0xA3;
 
 constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXDLGFRAME = 7;
+constexpr int SM_CYDLGFRAME = 8;
+constexpr int SM_CXFIXEDFRAME = SM_CXDLGFRAME;
+constexpr int SM_CYFIXEDFRAME = SM_CYDLGFRAME;
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 constexpr int SM_CXCURSOR = 13;
 constexpr int SM_CYCURSOR = 14;
+constexpr int SM_CYMENU = 15;
 constexpr int SM_SWAPBUTTON = 23;
+constexpr int SM_CXFRAME = 32;
+constexpr int SM_CYFRAME = 33;
 constexpr int SM_CXSMICON = 49;
 constexpr int SM_CYSMICON = 50;
 int GetSystemMetrics(int index);

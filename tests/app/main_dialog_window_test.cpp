@@ -184,32 +184,29 @@ TEST_F(MainDialogWindow, TheTrayMenusOptionsOpensTheOptionsDialog) {
     EXPECT_TRUE(desktop::TrayIcons().empty());
 }
 
-// Above 96 dots per inch the window grows past the skin; the skin's edge fills the rest.
+// At 192 dots per inch the program makes its window taller than the skin with its frame; the
+// skin's last row fills the rest.
 TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
-    desktop::SetDpi(120);
+    desktop::SetDpi(192);
     Script script;
     script.Then([] {}).Then([&] {
+        Dialog().PostMessage(win::WM_CLOSE);
         const win::RECT window = probe::ScreenRect(Window());
         EXPECT_EQ(window.right - window.left, 233);
-        EXPECT_EQ(window.bottom - window.top, 387);
+        EXPECT_EQ(window.bottom - window.top, 455);
         win::RECT client;
         win::GetClientRect(Window(), &client);
         win::POINT origin{};
         win::ClientToScreen(Window(), &origin);
-        ASSERT_GT(client.right, 227);
+        EXPECT_EQ(client.right, 227);
         ASSERT_GT(client.bottom, 328);
         const auto at = [&](int x, int y) {
             return desktop::ScreenPixel(origin.x + x, origin.y + y);
         };
-        // Right of the skin, the dialog and the panel both repeat its last column...
-        for (int y = 0; y < 328; ++y)
-            for (int x = 227; x < client.right; ++x)
-                ASSERT_EQ(at(x, y), at(226, y)) << x << "," << y;
-        // ...and below it its last row, between the two status texts.
+        // Below the skin its last row, between the two status texts.
         for (int y = 328; y < client.bottom; ++y)
             for (int x = 158; x < 168; ++x)
                 ASSERT_EQ(at(x, y), at(x, 327)) << x << "," << y;
-        Dialog().PostMessage(win::WM_CLOSE);
     });
     EXPECT_EQ(ui::RunApplication(), 0);
     EXPECT_TRUE(script.Finished());

@@ -6,8 +6,10 @@
 
 #include "app/settings.h"
 #include "desktop/desktop.h"
+#include "resources/bitmap_registry.h"
 #include "screen/program_state.h"
 #include "support/program_folder.h"
+#include "ui/ui_fixture.h"
 
 namespace {
 
@@ -32,7 +34,18 @@ class ProgramOptions : public ProgramFolderTest {
   protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
+        resources::Install();
         ApplyOptions(DefaultOptions());
+    }
+
+    // The person opens the options dialog on the settings as they are and presses OK; whether
+    // the settings file took them.
+    static bool SavedThroughTheDialog() {
+        CProgramOptions options;
+        Script script;
+        script.Then([] { user::Press(win::VK_RETURN); });
+        EXPECT_EQ(options.DoModal(), win::IDOK);
+        return options.Saved();
     }
 };
 
@@ -57,7 +70,8 @@ TEST_F(ProgramOptions, EverySettingRoundTripsThroughTheSettingsFile) {
         DefaultOptions(),
     };
     for (const ProgramOptionValues& chosen : choices) {
-        ASSERT_TRUE(SaveOptions(chosen));
+        ApplyOptions(chosen);
+        ASSERT_TRUE(SavedThroughTheDialog());
         ApplyOptions(Scrambled());
         LoadSettings();
         EXPECT_TRUE(OptionsFromSettings() == chosen) << chosen.soundFile;
@@ -81,9 +95,9 @@ TEST_F(ProgramOptions, OutOfRangeSettingsAreShownAsThePartSays) {
         EXPECT_EQ(OptionsFromSettings().playTime, -1) << playTime;
     }
     // No selection is written as the list's -1; reading it back forces always-play-again on.
-    ProgramOptionValues values = OptionsFromSettings();
-    values.alwaysPlayAgain = false;
-    ASSERT_TRUE(SaveOptions(values));
+    g_playTime = -1;
+    g_alwaysPlayAgain = false;
+    ASSERT_TRUE(SavedThroughTheDialog());
     LoadSettings();
     EXPECT_EQ(g_playTime, -1);
     EXPECT_TRUE(g_alwaysPlayAgain);
@@ -135,8 +149,9 @@ TEST_F(ProgramOptions, AFileThatCannotBeWrittenReportsAndTheValuesStillApply) {
     ProgramOptionValues values = DefaultOptions();
     values.playSpeed = 7;
     ChoosePlayTime(values, 1);
+    ApplyOptions(values);
+    EXPECT_FALSE(SavedThroughTheDialog());
     values.alwaysPlayAgain = false;  // as a file read back would not keep it
-    EXPECT_FALSE(SaveOptions(values));
     ApplyOptions(values);
     EXPECT_EQ(g_playSpeed, 7);
     EXPECT_EQ(g_playTime, 1);

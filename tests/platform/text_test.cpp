@@ -75,6 +75,49 @@ TEST_F(TextTest, WindowsFacesAndSizesGiveMetricsOfTheSystemFont) {
     EXPECT_NEAR(metrics.tmHeight, 11, 1);
 }
 
+// Windows faces are drawn with the free faces made with their metrics; faces without one with the
+// generic sans-serif family.
+TEST_F(TextTest, WindowsFacesAreDrawnWithTheirMetricTwins) {
+    GdiCanvas canvas(10, 10);
+    const auto width = [&](const char* face) {
+        SelectedFont font(canvas.dc(), -13, win::FW_NORMAL, face);
+        win::SIZE size{};
+        win::GetTextExtentPoint32A(canvas.dc(), "Searching for game area", 23, &size);
+        return size.cx;
+    };
+    const struct {
+        const char* face;
+        const char* drawnWith;
+    } cases[] = {
+        {"Arial", "Liberation Sans"},
+        {"Helvetica", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans Narrow"},
+        {"Tahoma", "sans-serif"},
+        {"", "sans-serif"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(width(c.face), width(c.drawnWith)) << c.face;
+    EXPECT_LT(width("Arial"), width("sans-serif"));
+    EXPECT_NE(width("Courier New"), width("Arial"));
+}
+
+// Dialog units come from the dialog font's mean letter width and cell height: the bitmap face of
+// the dialogs has Arial's, whatever narrower face draws it.
+TEST_F(TextTest, CharDimensionsOfTheDialogFaceAreThePlatformsSixByThirteen) {
+    GdiCanvas canvas(10, 10);
+    for (const char* face : {"MS Sans Serif", "Arial"}) {
+        SelectedFont font(canvas.dc(), -11, win::FW_NORMAL, face);
+        win::LONG height = 0;
+        win::TEXTMETRICA metrics;
+        EXPECT_EQ(win::GdiGetCharDimensions(canvas.dc(), &metrics, &height), 6) << face;
+        EXPECT_EQ(height, 13) << face;
+        EXPECT_EQ(metrics.tmHeight, 13) << face;
+    }
+    EXPECT_EQ(win::GdiGetCharDimensions(nullptr, nullptr, nullptr), 0);
+}
+
 TEST_F(TextTest, DrawTextStaysInsideItsRectangle) {
     GdiCanvas canvas(120, 40);
     canvas.Fill(kWhite);

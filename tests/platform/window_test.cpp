@@ -206,10 +206,12 @@ TEST_F(WindowTest, WindowAndClientRectanglesDifferByTheFrame) {
     };
     const int b = win::kBorderWidth;
     const int t = win::kThinBorderWidth;
+    const int d = win::kDialogFrameWidth;
     const int c = win::kCaptionHeight;
     for (Case f :
          {Case{win::WS_POPUP, 0, 0, 0, 0}, Case{win::WS_POPUP | win::WS_BORDER, t, t, t, t},
-          Case{win::WS_OVERLAPPEDWINDOW, b, b + c, b, b}, Case{win::WS_CAPTION, t, t + c, t, t}}) {
+          Case{win::WS_OVERLAPPEDWINDOW, b, b + c, b, b}, Case{win::WS_CAPTION, d, d + c, d, d},
+          Case{win::WS_POPUP | win::WS_DLGFRAME, d, d, d, d}}) {
         win::HWND window = MakeWindow(f.style | win::WS_VISIBLE, 100, 50, 300, 200);
         win::RECT outer;
         win::RECT client;

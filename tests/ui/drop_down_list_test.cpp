@@ -55,7 +55,8 @@ TEST_F(DropDownListTest, ShowsWhatFitsBelowItsFieldAndScrollsByArrowTrackAndThum
         list = Dropped(combo);
         ASSERT_NE(list.window, nullptr);
         // The template's 60 units hold the field and, below it, whole items only.
-        const int below = ui::DialogUnitsToPixelsY(60) - probe::ScreenRect(combo).bottom +
+        const ui::DialogUnits units = ui::DialogUnitsOf(*ui::FindDialogTemplate(demo::kDialogId));
+        const int below = units.ToPixelsY(60) - probe::ScreenRect(combo).bottom +
                           probe::ScreenRect(combo).top - 2;
         EXPECT_EQ(list.rows, below / list.itemHeight);
         ASSERT_LT(list.rows, kItems - 2);

@@ -70,11 +70,11 @@ void PaintPushButton(win::HWND button, const ButtonState& state, const ControlPa
     win::RECT face = Offset(r, shift, shift);
     if (state.image) {
         int side = IconSize(state.image);
-        win::DrawIcon(paint.dc(), (face.left + face.right - side) / 2,
-                      (face.top + face.bottom - side) / 2, state.image);
+        paint.Icon((face.left + face.right - side) / 2, (face.top + face.bottom - side) / 2,
+                   state.image, Enabled(button));
     } else {
-        paint.Text(TextOf(button), face, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE,
-                   Enabled(button) ? colors::kText : colors::kGrayText);
+        paint.Label(TextOf(button), face, win::DT_CENTER | win::DT_VCENTER | win::DT_SINGLELINE,
+                    Enabled(button));
     }
     if (Focused(button))
         paint.Edge({r.left + 3, r.top + 3, r.right - 3, r.bottom - 3}, colors::kDarkShadow,
@@ -97,8 +97,8 @@ void PaintCheckBox(win::HWND button, const ButtonState& state, const ControlPain
             paint.Fill({x, top + y, x + 1, top + y + 2}, mark);
         }
     }
-    paint.Text(TextOf(button), {17, 0, r.right, r.bottom}, win::DT_VCENTER | win::DT_SINGLELINE,
-               Enabled(button) ? colors::kText : colors::kGrayText);
+    paint.Label(TextOf(button), {17, 0, r.right, r.bottom}, win::DT_VCENTER | win::DT_SINGLELINE,
+                Enabled(button));
     if (Focused(button)) paint.Edge({15, 0, r.right, r.bottom}, colors::kShadow, colors::kShadow);
 }
 
@@ -115,8 +115,8 @@ void PaintGroupBox(win::HWND button, const ControlPaint& paint) {
                    win::DT_CALCRECT | win::DT_SINGLELINE);
     win::RECT label{8, 0, 8 + Width(measure) + 4, paint.LineHeight()};
     paint.Fill(label, colors::kFace);
-    paint.Text(caption, {label.left + 2, 0, label.right, label.bottom}, win::DT_SINGLELINE,
-               Enabled(button) ? colors::kText : colors::kGrayText);
+    paint.Label(caption, {label.left + 2, 0, label.right, label.bottom}, win::DT_SINGLELINE,
+                Enabled(button));
 }
 
 void Paint(win::HWND button, const ButtonState& state) {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "desktop/rect_math.h"
+
 namespace desktop::detail {
 
 void Notify(win::HWND control, int code) {
@@ -110,6 +112,25 @@ void ControlPaint::Text(const std::string& text, win::RECT rect, win::UINT forma
     win::SetBkMode(paint_.hdc, win::TRANSPARENT);
     win::SetTextColor(paint_.hdc, color);
     win::DrawTextA(paint_.hdc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+}
+
+void ControlPaint::Label(const std::string& text, win::RECT rect, win::UINT format,
+                         bool enabled) const {
+    if (enabled) {
+        Text(text, rect, format, colors::kText);
+        return;
+    }
+    Text(text, Offset(rect, 1, 1), format, colors::kLight);
+    Text(text, rect, format, colors::kShadow);
+}
+
+void ControlPaint::Icon(int x, int y, win::HICON icon, bool enabled) const {
+    if (enabled) {
+        win::DrawIcon(paint_.hdc, x, y, icon);
+        return;
+    }
+    DrawIconShape(paint_.hdc, x + 1, y + 1, icon, colors::kLight);
+    DrawIconShape(paint_.hdc, x, y, icon, colors::kShadow);
 }
 
 int ControlPaint::LineHeight() const {

@@ -57,6 +57,11 @@ class ControlPaint {
     // A one-pixel outline, each side in its own colour: the raised or sunken 3-D look.
     void Edge(const win::RECT& rect, win::COLORREF topLeft, win::COLORREF bottomRight) const;
     void Text(const std::string& text, win::RECT rect, win::UINT format, win::COLORREF color) const;
+    // A control's own label: black, or embossed as the platform shows a disabled control's, a
+    // highlight one pixel down and right under the shadow-coloured text.
+    void Label(const std::string& text, win::RECT rect, win::UINT format, bool enabled) const;
+    // An icon, or its shape embossed the same way for a disabled control.
+    void Icon(int x, int y, win::HICON icon, bool enabled) const;
     int LineHeight() const;
 
   private:
@@ -69,6 +74,8 @@ class ControlPaint {
 int LineHeightOf(win::HWND control);
 // The side of a square icon in pixels, 0 for no icon.
 int IconSize(win::HICON icon);
+// The icon's shape, every pixel of it that is neither transparent nor white, in one colour.
+void DrawIconShape(win::HDC dc, int x, int y, win::HICON icon, win::COLORREF color);
 
 void RegisterControlClasses(State& state);
 win::LRESULT ButtonProc(win::HWND, win::UINT, win::WPARAM, win::LPARAM);

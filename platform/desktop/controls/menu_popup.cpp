@@ -5,6 +5,7 @@
 
 #include "desktop/controls/control_kit.h"
 #include "desktop/menu.h"
+#include "desktop/metrics.h"
 #include "desktop/rect_math.h"
 #include "desktop/window_frame.h"
 
@@ -42,7 +43,7 @@ std::vector<Row> RowsOf(win::HWND popup, win::HMENU handle) {
     if (!menu) return rows;
     int top = kBorder;
     for (const MenuEntry& entry : menu->entries) {
-        const int height = entry.separator ? kSeparatorHeight : kItemHeight;
+        const int height = ForScreen(entry.separator ? kSeparatorHeight : kItemHeight);
         rows.push_back({entry, {kBorder, top, client.right - kBorder, top + height}});
         top += height;
     }
@@ -103,7 +104,7 @@ void Paint(win::HWND popup, const MenuPopupState& state) {
         const win::COLORREF ink = (row.entry.state & win::MF_GRAYED) ? colors::kGrayText
                                   : lit                              ? colors::kLight
                                                                      : colors::kText;
-        paint.Text(row.entry.text, {at.left + kTextIndent, at.top, at.right, at.bottom},
+        paint.Text(row.entry.text, {at.left + ForScreen(kTextIndent), at.top, at.right, at.bottom},
                    win::DT_SINGLELINE | win::DT_VCENTER, ink);
         if (row.entry.popup) {
             const int x = at.right - 12;
@@ -120,10 +121,11 @@ win::SIZE MenuPopupSize(const std::vector<MenuTemplateItem>& items) {
     int width = 0;
     int height = 2 * kBorder;
     for (const MenuTemplateItem& item : items) {
-        width = std::max(width, static_cast<int>(item.text.size()) * kCharWidth);
-        height += item.kind == MenuTemplateItem::Separator ? kSeparatorHeight : kItemHeight;
+        width = std::max(width, static_cast<int>(item.text.size()) * ForScreen(kCharWidth));
+        height +=
+            ForScreen(item.kind == MenuTemplateItem::Separator ? kSeparatorHeight : kItemHeight);
     }
-    return {width + kTextMargins + 2 * kBorder, height};
+    return {width + ForScreen(kTextMargins) + 2 * kBorder, height};
 }
 
 win::HWND OpenMenuPopup(win::HMENU menu, win::HWND owner, const win::RECT& placed,

@@ -26,7 +26,7 @@ void Paint(win::HWND control, const StaticState& state) {
     win::UINT format = win::DT_WORDBREAK;
     if ((style & win::SS_TYPEMASK) == win::SS_CENTER) format |= win::DT_CENTER;
     if ((style & win::SS_TYPEMASK) == win::SS_RIGHT) format |= win::DT_RIGHT;
-    paint.Text(TextOf(control), r, format, Enabled(control) ? colors::kText : colors::kGrayText);
+    paint.Label(TextOf(control), r, format, Enabled(control));
 }
 
 }  // namespace

@@ -1,0 +1,127 @@
+// The main dialog at 96, 120, 144 and 192 dots per inch, expanded and collapsed, driven as a
+// person would. Above 96 the program resizes its window for the unscaled skin (its own factors of
+// the skin's size); with the caption and menu bar the platform draws at that resolution, the
+// client area is the skin's size at 120 and two rows short of it at 144. At 192 the program's
+// factor leaves 37 rows more than the skin, so the tallies, which follow the bottom edge, come
+// down onto the buttons, as they would on the platform. Set QUORLE_FACE_PNG_DIR to keep the
+// pictures (face-<dpi>dpi.png and face-<dpi>dpi-collapsed.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "app/dialog_layout.h"
+#include "app/skin_dialog.h"
+#include "app/tandry_app.h"
+#include "desktop/desktop.h"
+#include "screen/flag_string.h"
+#include "support/reader_state.h"
+#include "support/screen_png.h"
+#include "support/shipped_knowledge.h"
+#include "support/temp_dir.h"
+#include "ui/ui_fixture.h"
+
+namespace {
+
+struct Resolution {
+    int dpi;
+    win::SIZE window;
+    win::SIZE client;
+    bool talliesClearOfTheButtons;
+};
+
+void PrintTo(const Resolution& r, std::ostream* out) {
+    *out << r.dpi << " dpi";
+}
+
+constexpr int kCollapse = 232;
+
+bool Overlap(const win::RECT& a, const win::RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+class ResolutionFaces : public testing::TestWithParam<Resolution> {
+  protected:
+    void SetUp() override {
+        StartReaderDesktop();
+        desktop::SetDpi(GetParam().dpi);
+        PlaceProgramWithShippedKnowledge(dir_);
+        InitBlankFlagString();
+    }
+    void TearDown() override {
+        desktop::SetModulePath("");
+        desktop::SetDpi(96);
+    }
+
+    static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
+    static win::HWND Window() { return Dialog().m_hWnd; }
+    static win::SIZE ClientSize() {
+        win::RECT client;
+        win::GetClientRect(Window(), &client);
+        return {client.right, client.bottom};
+    }
+    // Whether the tallies keep off the buttons and, collapsed, out of the client area.
+    static void CheckTallies(bool clearOfButtons, bool collapsed) {
+        const win::SIZE client = ClientSize();
+        const auto rects = StatusTextRects(client.cx, client.cy);
+        for (int slot = 2; slot <= 4; ++slot) {
+            SCOPED_TRACE(slot);
+            if (collapsed && clearOfButtons) {
+                EXPECT_LE(rects[slot].bottom, 0);
+            }
+            bool onAButton = false;
+            for (const ControlPlace& button : kButtonPlaces) {
+                const int top = button.y - (collapsed ? kCollapse : 0);
+                onAButton |= Overlap(rects[slot],
+                                     {button.x, top, button.x + button.width, top + button.height});
+            }
+            EXPECT_EQ(onAButton, !clearOfButtons);
+        }
+    }
+    std::string PngPath(const std::string& name) const {
+        const char* directory = std::getenv("QUORLE_FACE_PNG_DIR");
+        return (directory ? std::string(directory) : dir_.path().string()) + "/" + name;
+    }
+
+    TempDir dir_;
+};
+
+TEST_P(ResolutionFaces, TheDialogFitsItsSkinAsThePlatformWouldShowIt) {
+    const Resolution& r = GetParam();
+    const std::string stem = "face-" + std::to_string(r.dpi) + "dpi";
+    Script script;
+    // A second for the first monitor ticks to write the status line.
+    for (int step = 0; step < 20; ++step)
+        script.Then([] {});
+    script.Then([&] {
+        EXPECT_EQ(Dialog().Text(0), "Game Not Found");
+        const win::RECT window = probe::ScreenRect(Window());
+        EXPECT_EQ(window.right - window.left, r.window.cx);
+        EXPECT_EQ(window.bottom - window.top, r.window.cy);
+        EXPECT_EQ(ClientSize().cx, r.client.cx);
+        EXPECT_EQ(ClientSize().cy, r.client.cy);
+        CheckTallies(r.talliesClearOfTheButtons, false);
+        EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + ".png")));
+        user::Click(probe::Centre(probe::Control(Window(), 1006)));
+    });
+    script.Then([&] {
+        EXPECT_EQ(ClientSize().cy, r.client.cy - kCollapse);
+        CheckTallies(r.talliesClearOfTheButtons, true);
+        EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + "-collapsed.png")));
+        Dialog().PostMessage(win::WM_CLOSE);
+    });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryResolution, ResolutionFaces,
+                         testing::Values(Resolution{96, {233, 376}, {227, 328}, true},
+                                         Resolution{120, {233, 387}, {227, 328}, true},
+                                         Resolution{144, {233, 396}, {227, 326}, true},
+                                         Resolution{192, {233, 455}, {227, 365}, false}),
+                         [](const testing::TestParamInfo<Resolution>& info) {
+                             return std::to_string(info.param.dpi) + "dpi";
+                         });
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "sim/host/person.h"
 #include "sim/host/run_options.h"
 #include "sim/host/screenshots.h"
+#include "sim/host/verdict.h"
 
 CBaseTemplateApp theApp;
 
@@ -91,20 +92,11 @@ int main(int argc, char** argv) {
             collapsed ? "collapsed" : "expanded", Joined(missing, ", ").c_str());
     }
 
-    std::vector<std::string> failures;
-    if (report.interruption != 0) {
-        failures.push_back("interrupted before the span was over");
-    } else {
-        if (!report.refreshed) failures.push_back("the knowledge files were not refreshed");
-        if (report.gameTally.games == 0) failures.push_back("no whole game was played");
-        if (!report.closedInTime)
-            failures.push_back("the last game was still on its end screen long past the span");
-    }
-    if (exitCode != 0) failures.push_back("the companion exited with " + std::to_string(exitCode));
-    if (!agree) failures.push_back("the dialog's tallies differ from the game's");
-    if (!flat) failures.push_back("the handles or the memory grew from game to game");
-    if (threadsAfter != threadsBefore) failures.push_back("threads were left running");
-    if (!report.photographsWritten) failures.push_back("a screenshot could not be written");
+    const std::vector<std::string> failures =
+        RunFailures(report, {.companionExitCode = exitCode,
+                             .talliesAgree = agree,
+                             .figuresFlat = flat,
+                             .threadsLeft = threadsAfter != threadsBefore});
     if (failures.empty()) {
         std::printf("run passed\n");
         return 0;

@@ -223,7 +223,10 @@ TEST_F(RunCommandTest, AnInterruptedRunEndsBetweenStepsAndLeavesOnlyWholeFiles) 
     host.Signal(SIGINT);
     const HostProcess::Ended ended = host.Wait();
     EXPECT_EQ(ended.exitCode, 128 + SIGINT) << ended.out << ended.errors;
-    EXPECT_NE(ended.out.find("run FAILED: interrupted"), std::string::npos) << ended.out;
+    // The interruption is the one reason: nothing else went wrong.
+    EXPECT_NE(ended.out.find("\nrun FAILED: interrupted before the span was over\n"),
+              std::string::npos)
+        << ended.out;
     for (const fs::path& file : FilesBelow(folder_.path() / "pictures")) {
         EXPECT_NE(file.extension(), ".tmp") << file;
         if (file.extension() == ".png") {

@@ -7,8 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "solver/content_decoder.h"
 #include "toolkit/file_open.h"
 
 namespace {
@@ -27,19 +30,44 @@ struct ListCleanup {
 constexpr int kCancelCheckMs = 100;
 
 struct Transfer {
+    CURL* curl;
     std::FILE* file;
     long long maxBytes;
-    long long written = 0;
+    long long written = 0;  // decoded bytes
+    // Made from the headers of the answer whose body comes, not of a redirect before it.
+    std::optional<ContentDecoder> decoder{};
 };
+
+// The codings of the last answer, as one list when it names them in several headers.
+std::string ContentEncoding(CURL* curl) {
+    std::string codings;
+    curl_header* header = nullptr;
+    for (size_t i = 0;
+         curl_easy_header(curl, "Content-Encoding", i, CURLH_HEADER, -1, &header) == CURLHE_OK;
+         ++i) {
+        if (!codings.empty()) codings += ", ";
+        codings += header->value;
+    }
+    return codings;
+}
+
+ContentDecoder& DecoderOf(Transfer& transfer) {
+    if (!transfer.decoder) transfer.decoder.emplace(ContentEncoding(transfer.curl));
+    return *transfer.decoder;
+}
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     const size_t bytes = size * count;
+    const bool taken = DecoderOf(transfer).Decode({data, bytes}, [&](std::string_view decoded) {
+        const auto length = static_cast<long long>(decoded.size());
+        if (transfer.written + length > transfer.maxBytes) return false;
+        const size_t done = std::fwrite(decoded.data(), 1, decoded.size(), transfer.file);
+        transfer.written += static_cast<long long>(done);
+        return done == decoded.size();
+    });
     // Returning short makes libcurl end the transfer with an error.
-    if (transfer.written + static_cast<long long>(bytes) > transfer.maxBytes) return 0;
-    const size_t done = std::fwrite(data, 1, bytes, transfer.file);
-    transfer.written += static_cast<long long>(done);
-    return done;
+    return taken ? bytes : 0;
 }
 
 bool IsPlainHttp(const std::string& url) {
@@ -77,9 +105,11 @@ bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const Downl
     using std::chrono::milliseconds;
     const auto left = std::chrono::duration_cast<milliseconds>(deadline - DownloadClock::now());
     if (left <= milliseconds(0)) return false;
-    // Proxies and the server must not answer with a copy they kept.
+    // Proxies and the server must not answer with a copy they kept. Of the codings a body may
+    // come in, gzip is the one to ask for.
     std::unique_ptr<curl_slist, ListCleanup> headers(
         curl_slist_append(nullptr, "Cache-Control: no-cache"));
+    if (headers) curl_slist_append(headers.get(), "Accept-Encoding: gzip");
     const char* protocols = IsPlainHttp(url) ? "http,https" : "https";
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
@@ -97,9 +127,8 @@ bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const Downl
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(left.count()));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, options.lowSpeedBytesPerSecond);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedTime.count()));
-    // Whatever encoding libcurl can undo is asked for and undone; a body in any other encoding,
-    // or one that does not decode, ends in an error.
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    // The body comes as it was sent and is decoded in WriteBody.
+    curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(transfer.maxBytes));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -108,8 +137,9 @@ bool Perform(CURL* curl, const std::string& url, Transfer& transfer, const Downl
     if (RunCancellable(curl, cancel) != CURLE_OK) return false;
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    // Anything else, a part of the file (206) or no content (204) too, is not the file.
-    return status == 200;
+    // Anything else, a part of the file (206) or no content (204) too, is not the file; nor is a
+    // coded body whose stream stopped short of its end.
+    return status == 200 && DecoderOf(transfer).Ended();
 }
 
 }  // namespace
@@ -128,7 +158,7 @@ bool DownloadToFile(const std::string& url, const std::string& path, long long m
     if (!curl) return false;
     OpenFile file = OpenPlainFile(path, true);
     if (!file) return false;
-    Transfer transfer{file.get(), maxBytes};
+    Transfer transfer{curl.get(), file.get(), maxBytes};
     bool complete = Perform(curl.get(), url, transfer, options, deadline, cancel);
     // A write error (a full disk) shows at the latest when the file is closed.
     complete = std::fclose(file.release()) == 0 && complete;

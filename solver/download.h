@@ -35,9 +35,10 @@ struct DownloadOptions {
 };
 
 // Fetches url into path (created or replaced). True only for a complete "200 OK" body, decoded
-// when the server encoded it, of at most maxBytes, that arrived before deadline; otherwise false
-// and path is removed. Gives up soon after cancel is set. Only https is spoken, also after a
-// redirect, unless url itself is plain http.
+// when the server sent it in gzip or deflate (and then only when its coded stream ended), of at
+// most maxBytes, that arrived before deadline; otherwise false and path is removed. Gives up soon
+// after cancel is set. Only https is spoken, also after a redirect, unless url itself is plain
+// http.
 bool DownloadToFile(const std::string& url, const std::string& path, long long maxBytes,
                     const DownloadOptions& options, DownloadClock::time_point deadline,
                     const std::atomic<bool>& cancel);

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Questions("Empty", "", false), Questions("OnlyLineEnds", "\n\r\n\n", false),
         Questions("QuestionWithoutAnswer", "a:spotdiff\n(1,2)\nb:spotdiff\n", false),
         Questions("AnswerCut", "a:spotdiff\n(12,3", false),
+        Questions("AnswerCutBeforeItsParenthesis", "a:spotdiff\n(12,34", false),
         Questions("QuestionCut", "a:spotdiff\n(1,2)\nb:spot", false),
         Questions("AnswerWithoutParentheses", "a:spotdiff\n12,3\n", false),
         Questions("AnswerBehindABlank", "a:spotdiff\n (1,2)\n", false),

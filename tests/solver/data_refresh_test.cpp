@@ -133,6 +133,10 @@ constexpr WrongAnswer kWrongAnswers[] = {
     {"Stalled", [](const std::string& file) { return Reply::Stalled(file); }},
     {"Page", [](const std::string&) { return Reply::Ok(kLoginPage); }},
     {"GzipThatDoesNotDecode", [](const std::string& file) { return Reply::Encoded("gzip", file); }},
+    {"ChunkedWithoutTheLastChunk",
+     [](const std::string& file) {
+         return Reply::Chunked(file, 2, Reply::Framing::ChunksWithoutTheLast);
+     }},
     {"CompressedUnannounced",
      [](const std::string& file) {
          Reply reply = Reply::Gzipped(file);
@@ -155,7 +159,11 @@ std::vector<FaultCase> Faults() {
          Reply::CloseDelimited("new:spotdiff\n(3,4)\nnew:mgnfyglss\n")},
         {"QuestionsClosedInAnAnswer", kQuestionsPath,
          Reply::CloseDelimited("new:spotdiff\n(3,4)\nnew:mgnfyglss\n(5,")},
+        {"VersionGzipCutShort", kVersionPath, Reply::GzipCutAfter("1.")},
+        {"QuestionsGzipCutAfterARecord", kQuestionsPath,
+         Reply::GzipCutAfter("new:spotdiff\n(3,4)\n")},
         {"PicturesWithoutAHash", kPicturesPath, Reply::Ok("new:picture\n")},
+        {"PicturesGzipCutAfterAHashText", kPicturesPath, Reply::GzipCutAfter("new:0x0000000b")},
         {"PicturesClosedInTheOnlyHashText", kPicturesPath, Reply::CloseDelimited("new:0x0000")},
         {"PicturesClosedInALaterHashText", kPicturesPath,
          Reply::CloseDelimited("new:0x0000000b 0x00000")},
@@ -214,6 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                        kNewQuestions},
         GoodAnswerCase{"QuestionsCloseDelimited", kQuestionsPath,
                        Reply::CloseDelimited(kNewQuestions), kNewQuestions},
+        GoodAnswerCase{"QuestionsChunked", kQuestionsPath, Reply::Chunked(kNewQuestions, 3),
+                       kNewQuestions},
         GoodAnswerCase{"QuestionsWithCrLfBlanksAndNoLastLineEnd", kQuestionsPath,
                        Reply::Ok("new:spotdiff \r\n(3,4)\t\r\n\r\nnew:1,2,3,4,5,6\r\n(-5,6)"),
                        "new:spotdiff \r\n(3,4)\t\r\n\r\nnew:1,2,3,4,5,6\r\n(-5,6)"},

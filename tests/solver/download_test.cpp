@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         TransferCase{"GzipThatDoesNotDecode", Reply::Encoded("gzip", "1.1"), std::nullopt},
         TransferCase{"IdentityEncoding", Reply::Encoded("identity", "1.1"), "1.1"},
-        TransferCase{"UnknownEncoding", Reply::Encoded("x-quorle", "1.1"), std::nullopt}),
+        TransferCase{"UnknownEncoding", Reply::Encoded("x-quorle", "1.1"), std::nullopt},
+        TransferCase{"GzipCutShort", Reply::GzipCutAfter("1.1\n"), std::nullopt},
+        TransferCase{"Chunked", Reply::Chunked("1.1\n", 2), "1.1\n"},
+        TransferCase{"ChunkedWithoutTheLastChunk",
+                     Reply::Chunked("1.1\n", 2, Reply::Framing::ChunksWithoutTheLast),
+                     std::nullopt}),
     [](const testing::TestParamInfo<TransferCase>& info) { return std::string(info.param.name); });
 
 TEST(DownloadDeadline, APassedDeadlineAsksNothing) {
@@ -94,6 +99,30 @@ TEST(DownloadRedirect, FollowsUpToFiveRedirects) {
     EXPECT_EQ(dir.Read("five"), "2.0");
     EXPECT_FALSE(DownloadToFile(server.Url() + "/hop6", dir.File("six"), 64, TestDownloadOptions(),
                                 TestDeadline(), cancel));
+}
+
+// The body is decoded as the answer that carries it says, whatever the redirects before it said.
+TEST(DownloadRedirect, DecodesTheBodyAsTheAnswerItLandsOnSays) {
+    TempDir dir;
+    TestHttpServer server;
+    Reply codedRedirect = Reply::Encoded("gzip", "<html><body>Moved</body></html>");
+    codedRedirect.status = 302;
+    codedRedirect.location = "/plain";
+    server.Serve("/coded-redirect", codedRedirect);
+    server.Serve("/plain", Reply::Ok("2.0\n"));
+    Reply plainRedirect = Reply::Redirect("/gzipped");
+    plainRedirect.body = "<html><body>Moved</body></html>";
+    server.Serve("/plain-redirect", plainRedirect);
+    server.Serve("/gzipped", Reply::Gzipped("2.0\n"));
+    std::atomic<bool> cancel{false};
+
+    for (const char* path : {"/coded-redirect", "/plain-redirect"}) {
+        const std::string file = dir.File(path + 1);
+        EXPECT_TRUE(DownloadToFile(server.Url() + path, file, 64, TestDownloadOptions(),
+                                   TestDeadline(), cancel))
+            << path;
+        EXPECT_EQ(dir.Read(path + 1), "2.0\n") << path;
+    }
 }
 
 TEST(DownloadAddress, RefusedConnectionFails) {

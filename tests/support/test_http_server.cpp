@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -47,12 +48,20 @@ const char* Reason(int status) {
     }
 }
 
+bool IsChunked(const TestHttpServer::Reply& reply) {
+    using Framing = TestHttpServer::Reply::Framing;
+    return reply.framing == Framing::Chunks || reply.framing == Framing::ChunksWithoutTheLast;
+}
+
 std::string Head(const TestHttpServer::Reply& reply) {
     const long long length = reply.announcedLength >= 0 ? reply.announcedLength
                                                         : static_cast<long long>(reply.body.size());
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + Reason(reply.status) +
                        "\r\nConnection: close\r\n";
-    if (!reply.closeDelimited) head += "Content-Length: " + std::to_string(length) + "\r\n";
+    if (reply.framing == TestHttpServer::Reply::Framing::Length) {
+        head += "Content-Length: " + std::to_string(length) + "\r\n";
+    }
+    if (IsChunked(reply)) head += "Transfer-Encoding: chunked\r\n";
     if (!reply.location.empty()) head += "Location: " + reply.location + "\r\n";
     if (!reply.contentEncoding.empty()) {
         head += "Content-Encoding: " + reply.contentEncoding + "\r\n";
@@ -60,7 +69,16 @@ std::string Head(const TestHttpServer::Reply& reply) {
     return head + "\r\n";
 }
 
-std::string Gzip(const std::string& bytes) {
+// The piece as it goes out: as it is, or framed as a chunk.
+std::string Framed(const TestHttpServer::Reply& reply, const std::string& piece) {
+    if (!IsChunked(reply)) return piece;
+    char size[20];
+    std::snprintf(size, sizeof(size), "%zx\r\n", piece.size());
+    return size + piece + "\r\n";
+}
+
+// flush Z_FINISH ends the stream; Z_SYNC_FLUSH leaves it open after the bytes.
+std::string Gzip(const std::string& bytes, int flush) {
     z_stream stream{};
     // 15 window bits, and 16 more for the gzip wrapper.
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) !=
@@ -72,10 +90,12 @@ std::string Gzip(const std::string& bytes) {
     stream.avail_in = static_cast<uInt>(bytes.size());
     stream.next_out = reinterpret_cast<Bytef*>(packed.data());
     stream.avail_out = static_cast<uInt>(packed.size());
-    const int result = deflate(&stream, Z_FINISH);
+    const int result = deflate(&stream, flush);
     packed.resize(stream.total_out);
     deflateEnd(&stream);
-    if (result != Z_STREAM_END) throw std::runtime_error("test server: gzip failed");
+    if (result != (flush == Z_FINISH ? Z_STREAM_END : Z_OK)) {
+        throw std::runtime_error("test server: gzip failed");
+    }
     return packed;
 }
 
@@ -225,8 +245,9 @@ void TestHttpServer::Answer(Connection& connection) {
         const std::size_t size = (reply.body.size() + pieces - 1) / pieces;
         for (std::size_t at = 0; at < reply.body.size(); at += size) {
             if (at > 0 && !Pause(reply.pause)) return;
-            connection.Write(reply.body.substr(at, size));
+            connection.Write(Framed(reply, reply.body.substr(at, size)));
         }
+        if (reply.framing == Reply::Framing::Chunks) connection.Write("0\r\n\r\n");
         return;
     }
     connection.Write(reply.body.substr(0, reply.body.size() / 2));
@@ -249,7 +270,13 @@ bool TestHttpServer::Pause(std::chrono::milliseconds pause) {
 }
 
 TestHttpServer::Reply TestHttpServer::Reply::Gzipped(const std::string& body) {
-    return Encoded("gzip", Gzip(body));
+    return Encoded("gzip", Gzip(body, Z_FINISH));
+}
+
+TestHttpServer::Reply TestHttpServer::Reply::GzipCutAfter(const std::string& start) {
+    Reply reply = Encoded("gzip", Gzip(start, Z_SYNC_FLUSH));
+    reply.framing = Framing::Close;
+    return reply;
 }
 
 RefusingAddress::RefusingAddress() : socket_(BindLoopback(port_)) {}

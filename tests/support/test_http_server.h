@@ -21,8 +21,14 @@ class TestHttpServer {
         long long announcedLength = -1;
         // Sends the headers and half the body, then nothing until the client goes away.
         bool stall = false;
-        // No Content-Length: the body ends where the connection closes, as HTTP/1.0 allows.
-        bool closeDelimited = false;
+        // How the body's end is told.
+        enum class Framing {
+            Length,  // a Content-Length header
+            Close,   // none: the body ends where the connection closes, as HTTP/1.0 allows
+            Chunks,  // chunked, one chunk a piece, and the last, empty chunk
+            ChunksWithoutTheLast,  // chunked, but the server went away before the last chunk
+        };
+        Framing framing = Framing::Length;
         std::string contentEncoding{};  // sent as a Content-Encoding header when set
         // The body goes out in this many pieces, with a pause before each but the first.
         int pieces = 1;
@@ -39,7 +45,10 @@ class TestHttpServer {
         static Reply Stalled(std::string body) { return {.body = std::move(body), .stall = true}; }
         // The whole body, or a server that closes early having sent only this much of it.
         static Reply CloseDelimited(std::string body) {
-            return {.body = std::move(body), .closeDelimited = true};
+            return {.body = std::move(body), .framing = Framing::Close};
+        }
+        static Reply Chunked(std::string body, int chunks, Framing framing = Framing::Chunks) {
+            return {.body = std::move(body), .framing = framing, .pieces = chunks};
         }
         // The body as it is, announced in an encoding.
         static Reply Encoded(std::string encoding, std::string body) {
@@ -47,6 +56,9 @@ class TestHttpServer {
         }
         // The body compressed with gzip, announced so.
         static Reply Gzipped(const std::string& body);
+        // A gzip stream of a longer body that decodes to start and then stops, without the rest
+        // of the stream and its end, where the server closes the connection.
+        static Reply GzipCutAfter(const std::string& start);
         static Reply Trickled(std::string body, int pieces, std::chrono::milliseconds pause) {
             return {.body = std::move(body), .pieces = pieces, .pause = pause};
         }

@@ -6,8 +6,10 @@
 
 #include "app/settings.h"
 #include "desktop/desktop.h"
+#include "resources/bitmap_registry.h"
 #include "screen/program_state.h"
 #include "support/program_folder.h"
+#include "ui/ui_fixture.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ TEST_F(ProgramOptions, EverySettingRoundTripsThroughTheSettingsFile) {
         EXPECT_NE(ini.find(key), std::string::npos) << key;
 }
 
-TEST_F(ProgramOptions, OutOfRangeSettingsAreShownAsThePartSays) {
+TEST_F(ProgramOptions, AnOutOfRangeSpeedShowsAsTwoAndAPlayTimeOutsideTheListAsNoSelection) {
     g_playSpeed = 12;
     EXPECT_EQ(OptionsFromSettings().playSpeed, 2);
     EXPECT_EQ(g_playSpeed, 2);
@@ -141,6 +143,21 @@ TEST_F(ProgramOptions, AFileThatCannotBeWrittenReportsAndTheValuesStillApply) {
     EXPECT_EQ(g_playSpeed, 7);
     EXPECT_EQ(g_playTime, 1);
     EXPECT_TRUE(g_alwaysPlayAgain);
+}
+
+// People compare and edit the settings file by hand: OK writes its sections and keys in one
+// fixed order, each key under its section.
+TEST_F(ProgramOptions, OkWritesTheSettingsFileInItsFixedOrder) {
+    resources::Install();
+    CProgramOptions options;
+    Script script;
+    script.Then([] { user::Press(win::VK_RETURN); });
+    ASSERT_EQ(options.DoModal(), win::IDOK);
+    EXPECT_EQ(*dir_.Read("Wenmark.ini"),
+              "[SPEED]\r\nPlaySpeed:=2\r\n\r\n"
+              "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n\r\n"
+              "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n\r\n"
+              "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Wenmark.wav\r\n");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// The dialog's bitmap buttons under the person's mouse while the companion works: which of them
+// auto-play gives back in the collapsed dialog, and the mouse capture that lights a button.
+#include <gtest/gtest.h>
+
+#include "app/bitmap_btn.h"
+#include "companion_at_work.h"
+
+namespace {
+
+class DialogButtons : public CompanionAtWork {
+  protected:
+    static CBitmapBtn& BitmapButton(int id) {
+        return *dynamic_cast<CBitmapBtn*>(Dialog().GetDlgItem(id));
+    }
+    // The endless game, with auto-play switched on from the dialog.
+    void AutoPlayTheGame() {
+        MonitorGame(sim::Game::DefaultFlow());
+        Press(kAutoPlayButton);
+        ASSERT_TRUE(g_autoPlay);
+    }
+};
+
+// Show Hint has no place in the collapsed dialog: auto-play switched off there leaves it
+// disabled, and expanding gives it back.
+TEST_F(DialogButtons, AutoPlayStoppedInTheCollapsedDialogLeavesShowHintDisabled) {
+    Run([&] {
+        Press(kCollapseButton);
+        ASSERT_EQ(probe::Text(Control(kCollapseButton)), "Expand");
+        AutoPlayTheGame();
+        RunFor(1000);
+        Press(kAutoPlayButton);
+        ASSERT_FALSE(g_autoPlay);
+        EXPECT_FALSE(Enabled(kShowHintButton));
+        EXPECT_TRUE(Enabled(kPlayHintButton));
+        Press(kCollapseButton);
+        EXPECT_TRUE(Enabled(kShowHintButton));
+    });
+}
+
+// The person holds the mouse button down on Collapse until auto-play gives way to them: the
+// AutoPlay button takes its new faces but leaves Collapse its capture, so letting go on Collapse
+// still collapses the dialog.
+TEST_F(DialogButtons, AButtonTakingNewFacesLeavesAnotherButtonsPressAlone) {
+    Run([&] {
+        AutoPlayTheGame();
+        RunFor(1000);
+        const win::POINT collapse = probe::Centre(Control(kCollapseButton));
+        user::MoveTo(collapse.x, collapse.y);
+        user::Button(true);
+        ASSERT_TRUE(RunUntil([] { return !g_autoPlay; }, 5000));
+        user::Button(false);
+        RunFor(10);
+        EXPECT_EQ(probe::Text(Control(kCollapseButton)), "Expand");
+    });
+}
+
+// A press that began elsewhere and is dragged over a button does not light it; once the mouse
+// button is up, the pointer over it does.
+TEST_F(DialogButtons, AButtonDoesNotLightWhileAPressFromElsewhereIsDraggedOverIt) {
+    Run([&] {
+        const win::RECT button = probe::ScreenRect(Control(kAutoPlayButton));
+        const win::POINT centre = probe::Centre(Control(kAutoPlayButton));
+        // The skin between Show Hint and AutoPlay.
+        user::MoveTo(button.left - 3, centre.y);
+        user::Button(true);
+        RunFor(10);
+        user::MoveTo(centre.x, centre.y);
+        RunFor(10);
+        EXPECT_FALSE(BitmapButton(kAutoPlayButton).IsHovering());
+        user::Button(false);
+        user::MoveTo(centre.x + 1, centre.y);
+        RunFor(10);
+        EXPECT_TRUE(BitmapButton(kAutoPlayButton).IsHovering());
+    });
+}
+
+}  // namespace

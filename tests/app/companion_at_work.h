@@ -56,6 +56,13 @@ class CompanionAtWork : public EntryPointTest {
         PumpMessages();
     }
 
+    // A click on the dialog's own skin, between its buttons: the dialog comes to the front.
+    static void ClickTheSkin() {
+        const win::RECT autoPlay = probe::ScreenRect(Control(kAutoPlayButton));
+        user::Click(autoPlay.left - 3, (autoPlay.top + autoPlay.bottom) / 2);
+        PumpMessages();
+    }
+
     static void RunFor(win::DWORD milliseconds) { WaitPumpingMessages(milliseconds); }
     // Runs until the condition holds, checking every 10 ms, at most the given time.
     template <class Condition>

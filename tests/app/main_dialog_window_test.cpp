@@ -26,8 +26,19 @@ class MainDialogWindow : public testing::Test {
         StartReaderDesktop();
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
+        watchdog_ = win::SetTimer(nullptr, 0, 60'000, &GiveUp);
     }
-    void TearDown() override { desktop::SetModulePath(""); }
+    void TearDown() override {
+        win::KillTimer(nullptr, watchdog_);
+        desktop::SetModulePath("");
+    }
+
+    // Steps that went wrong would leave the dialog open for ever.
+    static void GiveUp(win::HWND, win::UINT, win::UINT_PTR id, win::DWORD) {
+        win::KillTimer(nullptr, id);
+        ADD_FAILURE() << "the dialog was still open after a minute";
+        if (ui::CWnd* main = ui::AfxGetMainWnd()) main->PostMessage(win::WM_CLOSE);
+    }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }
@@ -51,6 +62,7 @@ class MainDialogWindow : public testing::Test {
     }
 
     TempDir dir_;
+    win::UINT_PTR watchdog_ = 0;
 };
 
 TEST_F(MainDialogWindow, CollapseAndExpandMoveEverythingBackAndForth) {
@@ -189,6 +201,8 @@ TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
     desktop::SetDpi(120);
     Script script;
     script.Then([] {}).Then([&] {
+        // Closed after this step whatever it finds, so a failed check cannot hold the dialog.
+        Dialog().PostMessage(win::WM_CLOSE);
         const win::RECT window = probe::ScreenRect(Window());
         EXPECT_EQ(window.right - window.left, 233);
         EXPECT_EQ(window.bottom - window.top, 387);
@@ -209,7 +223,6 @@ TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
         for (int y = 328; y < client.bottom; ++y)
             for (int x = 158; x < 168; ++x)
                 ASSERT_EQ(at(x, y), at(x, 327)) << x << "," << y;
-        Dialog().PostMessage(win::WM_CLOSE);
     });
     EXPECT_EQ(ui::RunApplication(), 0);
     EXPECT_TRUE(script.Finished());

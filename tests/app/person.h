@@ -81,6 +81,8 @@ class EntryPointTest : public testing::Test {
     void SetUp() override {
         StartReaderDesktop();
         ResetCompanionState();
+        // The dialog's start-up makes it, as in a program just started.
+        g_blankFlagString.clear();
         PlaceProgramWithShippedKnowledge(dir_);
     }
     void TearDown() override {

@@ -38,17 +38,20 @@ std::vector<win::DWORD> ClicksInGame(const sim::Browser& browser, desktop::Input
 
 class AutoPlayPace : public CompanionAtWork, public testing::WithParamInterface<int> {};
 
-// The first step comes half a second after the press; each next one play speed x 301 ms after
-// the step before has ended, which is when its click has put the cursor back, 20 ms after the
-// release.
-TEST_P(AutoPlayPace, TheFirstStepAfterHalfASecondThenOneEveryPlaySpeedTimes301Ms) {
+// The press brings the game to the front at once, and the first step comes half a second after
+// it; each next one play speed x 301 ms after the step before has ended, which is when its click
+// has put the cursor back, 20 ms after the release.
+TEST_P(AutoPlayPace, BringsTheGameInFrontAndStepsAfterHalfASecondThenEverySpeedTimes301Ms) {
     const int speed = GetParam();
     WriteSettings("[SPEED]\nPlaySpeed:=" + std::to_string(speed) + "\n");
     Run([&] {
         const sim::Browser& browser = MonitorGame(TitleForEver());
+        ClickTheSkin();
+        ASSERT_EQ(win::GetForegroundWindow(), Dialog().m_hWnd);
         desktop::ClearInputLog();
         Press(kAutoPlayButton);
         const win::DWORD pressed = win::GetTickCount();
+        EXPECT_EQ(win::GetForegroundWindow(), browser.Window());
         RunFor(500 + 4 * speed * 301);
         const std::vector<win::DWORD> downs =
             ClicksInGame(browser, desktop::InputEvent::ButtonDown);
@@ -87,6 +90,19 @@ TEST_F(StoppedAutoPlay, TheClockKeepsItsLastTextAndCountsAgainFromTheNextStart) 
         Press(kAutoPlayButton);
         RunFor(1500);
         EXPECT_EQ(Status(kElapsedSlot), "00:00:01");
+    });
+}
+
+// The game is kept in front only while auto-play runs: afterwards the person's own window stays.
+TEST_F(StoppedAutoPlay, TheGameIsNoLongerBroughtToTheFront) {
+    Run([&] {
+        MonitorGame(TitleForEver());
+        Press(kAutoPlayButton);
+        RunFor(1500);
+        Press(kAutoPlayButton);
+        ClickTheSkin();
+        RunFor(5000);
+        EXPECT_EQ(win::GetForegroundWindow(), Dialog().m_hWnd);
     });
 }
 
@@ -160,22 +176,52 @@ TEST_F(HintsOnDemand, ShowHintMarksTheHintUsedWhileTheSolverStillThinks) {
     });
 }
 
-TEST_F(HintsOnDemand, TheStatusLineSaysThinkingWhileTheSolverRuns) {
+// While the solver thinks, the status line says so and auto-play's steps wait for it; then they
+// go on.
+TEST_F(HintsOnDemand, WhileTheSolverThinksAutoPlayWaitsAndTheStatusLineSaysSo) {
     Run([&] {
-        MonitorGame(TitleForEver());
+        const sim::Browser& browser = MonitorGame(TitleForEver());
+        const auto clicks = [&] { return ClicksInGame(browser, desktop::InputEvent::ButtonDown); };
         {
             SlowSolverRun solver;
             RunFor(600);
             EXPECT_EQ(Status(kActivitySlot), "Thinking...");
+            desktop::ClearInputLog();
             Press(kAutoPlayButton);
-            RunFor(600);
+            RunFor(2000);
             EXPECT_EQ(Status(kActivitySlot), "Thinking...");
+            EXPECT_TRUE(clicks().empty());
         }
-        RunFor(600);
+        const win::DWORD done = win::GetTickCount();
+        RunFor(1500);
         EXPECT_EQ(Status(kActivitySlot), "Playing...");
+        // The waiting step ends at the next 20 ms look at the solver; the next step comes the
+        // usual play speed x 301 ms after it.
+        ASSERT_FALSE(clicks().empty());
+        EXPECT_GE(clicks()[0] - done, 2u * 301);
+        EXPECT_LE(clicks()[0] - done, 20u + 2 * 301);
         Press(kAutoPlayButton);
         RunFor(600);
         EXPECT_EQ(Status(kActivitySlot), "Monitoring game...");
+    });
+}
+
+// A one-shot whose solver found nothing has played nothing: it goes on, and plays the hint of
+// the next run.
+TEST_F(HintsOnDemand, APlayHintWhoseSolverFoundNothingTriesAgain) {
+    Run([&] {
+        sim::Browser& browser = MonitorHiddenObjects();
+        {
+            SlowSolverRun solver;
+            Press(kPlayHintButton);
+            ASSERT_TRUE(g_autoPlay);
+            RunFor(1000);
+        }
+        RunFor(30);
+        EXPECT_TRUE(g_autoPlay);
+        EXPECT_EQ(browser.GetGame().FoundCount(), 0);
+        EXPECT_TRUE(RunUntil([] { return !g_autoPlay; }, 5000));
+        EXPECT_EQ(browser.GetGame().FoundCount(), 1);
     });
 }
 
@@ -216,6 +262,46 @@ TEST_F(CompanionTest, TheHintButtonsDoNothingWhileAutoPlayRuns) {
     EXPECT_FALSE(g_playHintOnce);
     EXPECT_EQ(view_.faces, std::vector<bool>{true});
     EXPECT_EQ(view_.marks.size(), marked);
+}
+
+// During auto-play the monitor only keeps the status line: the panel gets no marks from it.
+TEST_F(CompanionTest, DuringAutoPlayTheMonitorMarksNothing) {
+    StartCompanion();
+    ShowGame(TitleForEver());
+    ASSERT_TRUE(
+        RunUntil([&] { return view_.texts[kActivitySlot] == "Monitoring game..."; }, 10'000));
+    steps_->OnAutoPlay();
+    const std::size_t marked = view_.marks.size();
+    RunFor(3000);
+    EXPECT_EQ(view_.marks.size(), marked);
+    EXPECT_EQ(view_.texts[kActivitySlot], "Playing...");
+}
+
+// Show Hint that must wait for the solver shows nothing meanwhile, nothing when the run found no
+// hint, and the hint once when it found one.
+TEST_F(CompanionTest, AHintWaitedForIsShownOnceWhenTheSolverFoundOne) {
+    g_alwaysHint = false;
+    StartCompanion();
+    ASSERT_TRUE(ReachHiddenObjects(ShowGame(sim::Game::DefaultFlow())));
+    {
+        SlowSolverRun solver;
+        steps_->OnShowHint();
+        RunFor(500);
+        EXPECT_TRUE(view_.marks.empty());
+    }
+    RunFor(500);
+    EXPECT_TRUE(view_.marks.empty());
+
+    steps_->OnShowHint();
+    ASSERT_TRUE(RunUntil([&] { return !view_.marks.empty(); }, 2000));
+    {
+        SlowSolverRun solver;
+        steps_->OnShowHint();
+        RunFor(500);
+        EXPECT_EQ(view_.marks.size(), 1u);
+    }
+    RunFor(1000);
+    EXPECT_EQ(view_.marks, (std::vector<ActionList>{{kHintAction}, {kHintAction}}));
 }
 
 // Auto-play switched off while its step waits for the solver gives the buttons back at once, but

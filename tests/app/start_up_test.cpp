@@ -60,6 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr}),
     [](const testing::TestParamInfo<StartSettings>& info) { return std::string(info.param.name); });
 
+// A run starts with no tallies and no elapsed time.
+TEST_F(CompanionAtWork, TheStatusLineStartsWithTalliesOfNothing) {
+    Run([&] {
+        EXPECT_EQ(Status(kGamesSlot), "Games: 0");
+        EXPECT_EQ(Status(kHiScoreSlot), "HiScore: 0");
+        EXPECT_EQ(Status(kTokensSlot), "Tokens: 0");
+        EXPECT_EQ(Status(kElapsedSlot), "");
+    });
+}
+
 enum class Refresh { FirstRun, NoWorker, NoProgramFolder };
 
 class ButtonsAtStart : public CompanionAtWork, public testing::WithParamInterface<Refresh> {};

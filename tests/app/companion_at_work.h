@@ -17,12 +17,18 @@
 #include "screen/program_state.h"
 #include "sim/browser.h"
 #include "solver/solver_state.h"
+#include "support/solver_state.h"
 #include "support/user_input.h"
 #include "support/window_probe.h"
 #include "toolkit/message_wait.h"
 
 class CompanionAtWork : public EntryPointTest {
   protected:
+    void SetUp() override {
+        EntryPointTest::SetUp();
+        // Nothing solved yet, as in a program just started.
+        ResetSolverState();
+    }
     void TearDown() override {
         browser_.reset();
         // The settings the program read from its file, back at their start values.

@@ -245,9 +245,18 @@ TEST_F(HintsOnDemand, ThePlayAndShowHintButtonsWaitUntilTheGameIsLocated) {
     });
 }
 
+// The companion's steps with nothing solved yet, as in a program just started.
+class CompanionSteps : public CompanionTest {
+  protected:
+    void SetUp() override {
+        CompanionTest::SetUp();
+        ResetSolverState();
+    }
+};
+
 // The dialog disables both hint buttons during auto-play; a press that reaches them all the same
 // starts nothing and marks nothing.
-TEST_F(CompanionTest, TheHintButtonsDoNothingWhileAutoPlayRuns) {
+TEST_F(CompanionSteps, TheHintButtonsDoNothingWhileAutoPlayRuns) {
     StartCompanion();
     ShowGame(TitleForEver());
     ASSERT_TRUE(
@@ -265,7 +274,7 @@ TEST_F(CompanionTest, TheHintButtonsDoNothingWhileAutoPlayRuns) {
 }
 
 // During auto-play the monitor only keeps the status line: the panel gets no marks from it.
-TEST_F(CompanionTest, DuringAutoPlayTheMonitorMarksNothing) {
+TEST_F(CompanionSteps, DuringAutoPlayTheMonitorMarksNothing) {
     StartCompanion();
     ShowGame(TitleForEver());
     ASSERT_TRUE(
@@ -279,7 +288,7 @@ TEST_F(CompanionTest, DuringAutoPlayTheMonitorMarksNothing) {
 
 // Show Hint that must wait for the solver shows nothing meanwhile, nothing when the run found no
 // hint, and the hint once when it found one.
-TEST_F(CompanionTest, AHintWaitedForIsShownOnceWhenTheSolverFoundOne) {
+TEST_F(CompanionSteps, AHintWaitedForIsShownOnceWhenTheSolverFoundOne) {
     g_alwaysHint = false;
     StartCompanion();
     ASSERT_TRUE(ReachHiddenObjects(ShowGame(sim::Game::DefaultFlow())));

@@ -13,13 +13,16 @@
 #include "app/main_dialog_steps.h"
 #include "app/program_options.h"
 #include "app/skin_dialog.h"
+#include "desktop/desktop.h"
 #include "person.h"
 #include "screen/program_state.h"
 #include "sim/browser.h"
+#include "sim/scene.h"
 #include "solver/solver_state.h"
 #include "support/solver_state.h"
 #include "support/user_input.h"
 #include "support/window_probe.h"
+#include "toolkit/gdi_handles.h"
 #include "toolkit/message_wait.h"
 
 class CompanionAtWork : public EntryPointTest {
@@ -55,6 +58,20 @@ class CompanionAtWork : public EntryPointTest {
     static win::HWND Control(int id) { return probe::Control(Dialog().m_hWnd, id); }
     static bool Enabled(int id) { return probe::Enabled(Control(id)); }
     static std::string Status(StatusSlot slot) { return Dialog().Text(slot).c_str(); }
+
+    // Whether the button shows the face bitmap, every pixel of it.
+    static bool ShowsFace(int id, int face) {
+        const win::RECT button = probe::ScreenRect(Control(id));
+        const BitmapHandle bitmap(win::LoadBitmapA(nullptr, win::MAKEINTRESOURCEA(face)));
+        const MemoryDC memory(nullptr);
+        const ObjectSelection selected(memory.get(), bitmap.get());
+        for (int y = 0; y < button.bottom - button.top; ++y)
+            for (int x = 0; x < button.right - button.left; ++x)
+                if (desktop::ScreenPixel(button.left + x, button.top + y) !=
+                    win::GetPixel(memory.get(), x, y))
+                    return false;
+        return true;
+    }
 
     // A click at the middle of one of the dialog's controls, and what it does at once.
     static void Press(int id) {
@@ -113,6 +130,15 @@ class CompanionAtWork : public EntryPointTest {
     std::function<void()> steps_;
     bool acted_ = false;
 };
+
+// The title screen for ever: its button leads back to it, so auto-play clicks it on every step.
+inline sim::Game TitleForEver() {
+    sim::Scene title;
+    title.state = 1;
+    for (const int flag : sim::DefaultButtons(1))
+        title.next[flag] = 0;
+    return sim::Game({title});
+}
 
 // A solver run that lasts until the test ends it. All the dialog sees of a run is the busy flag,
 // so holding it stands for a run on a slow machine; no run of the solver may be going on when it

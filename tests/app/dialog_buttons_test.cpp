@@ -26,6 +26,7 @@ TEST_F(DialogButtons, AutoPlayStoppedInTheCollapsedDialogLeavesShowHintDisabled)
     Run([&] {
         Press(kCollapseButton);
         ASSERT_EQ(probe::Text(Control(kCollapseButton)), "Expand");
+        EXPECT_TRUE(ShowsFace(kCollapseButton, kExpandFaces.normal));
         AutoPlayTheGame();
         RunFor(1000);
         Press(kAutoPlayButton);
@@ -34,6 +35,7 @@ TEST_F(DialogButtons, AutoPlayStoppedInTheCollapsedDialogLeavesShowHintDisabled)
         EXPECT_TRUE(Enabled(kPlayHintButton));
         Press(kCollapseButton);
         EXPECT_TRUE(Enabled(kShowHintButton));
+        EXPECT_TRUE(ShowsFace(kCollapseButton, kCollapseFaces.normal));
     });
 }
 
@@ -71,6 +73,54 @@ TEST_F(DialogButtons, AButtonDoesNotLightWhileAPressFromElsewhereIsDraggedOverIt
         user::MoveTo(centre.x + 1, centre.y);
         RunFor(10);
         EXPECT_TRUE(BitmapButton(kAutoPlayButton).IsHovering());
+    });
+}
+
+// A press dragged off a button and back onto it still clicks it when let go there.
+TEST_F(DialogButtons, APressDraggedOffAndBackStillClicks) {
+    Run([&] {
+        const win::POINT collapse = probe::Centre(Control(kCollapseButton));
+        user::MoveTo(collapse.x, collapse.y);
+        RunFor(10);
+        user::Button(true);
+        RunFor(10);
+        const win::RECT autoPlay = probe::ScreenRect(Control(kAutoPlayButton));
+        user::MoveTo(autoPlay.left - 3, collapse.y - 30);  // the skin above the buttons
+        RunFor(10);
+        user::MoveTo(collapse.x, collapse.y);
+        RunFor(10);
+        user::Button(false);
+        RunFor(10);
+        EXPECT_EQ(probe::Text(Control(kCollapseButton)), "Expand");
+    });
+}
+
+// The Tab key does not move among the four command buttons: they are no tab stops.
+TEST_F(DialogButtons, TheTabKeyDoesNotWalkThroughTheCommandButtons) {
+    Run([&] {
+        ClickTheSkin();
+        const win::HWND focus = win::GetFocus();
+        for (int i = 0; i < 4; ++i) {
+            user::Press(win::VK_TAB);
+            RunFor(10);
+            EXPECT_EQ(win::GetFocus(), focus) << i;
+        }
+    });
+}
+
+// A lit button goes dark when the keyboard leaves the dialog for another window, though the
+// pointer has not moved.
+TEST_F(DialogButtons, ALitButtonGoesDarkWhenAnotherWindowTakesTheKeyboard) {
+    Run([&] {
+        Press(kCollapseButton);
+        const win::POINT collapse = probe::Centre(Control(kCollapseButton));
+        user::MoveTo(collapse.x + 1, collapse.y);
+        RunFor(10);
+        ASSERT_TRUE(BitmapButton(kCollapseButton).IsHovering());
+        ASSERT_EQ(win::GetFocus(), Control(kCollapseButton));
+        ShowGame(TitleForEver());
+        RunFor(10);
+        EXPECT_FALSE(BitmapButton(kCollapseButton).IsHovering());
     });
 }
 

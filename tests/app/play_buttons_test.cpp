@@ -9,20 +9,13 @@
 #include "app/tandry_display.h"
 #include "companion_at_work.h"
 #include "desktop/desktop.h"
+#include "desktop/shell_script.h"
 #include "screen/hint_state.h"
 #include "screen/screen_state.h"
 #include "sim/scene.h"
+#include "ui/ui_fixture.h"
 
 namespace {
-
-// The title screen for ever: its button leads back to it, so auto-play clicks it on every step.
-sim::Game TitleForEver() {
-    sim::Scene title;
-    title.state = 1;
-    for (const int flag : sim::DefaultButtons(1))
-        title.next[flag] = 0;
-    return sim::Game({title});
-}
 
 // The ticks at which the program pressed or released the mouse button in the game's window.
 std::vector<win::DWORD> ClicksInGame(const sim::Browser& browser, desktop::InputEvent::Kind kind) {
@@ -103,6 +96,38 @@ TEST_F(StoppedAutoPlay, TheGameIsNoLongerBroughtToTheFront) {
         ClickTheSkin();
         RunFor(5000);
         EXPECT_EQ(win::GetForegroundWindow(), Dialog().m_hWnd);
+    });
+}
+
+// A play time chosen in the options while auto-play runs counts from the options' OK: an hour
+// later the current game is the last.
+TEST_F(CompanionAtWork, APlayTimeChosenInTheOptionsDuringAutoPlayCountsFromTheirOk) {
+    Run([&] {
+        MonitorGame(TitleForEver());
+        Press(kAutoPlayButton);
+        RunFor(1000);
+        const auto playTimeList = [] {
+            return probe::Control(win::FindWindowA(nullptr, "Program options"), 1041);
+        };
+        Script script;
+        script.Then([&] { user::Click(probe::Centre(playTimeList())); });
+        script.Then([&] {
+            for (int i = 0; i < 6; ++i)
+                user::Press(win::VK_UP);  // from "Never Stop" to "1 hour"
+        });
+        script.Then([&] { user::Click(probe::Centre(playTimeList())); });
+        script.Then([] { user::Press(win::VK_RETURN); });
+        ASSERT_TRUE(desktop::ChooseMenuCommand(Dialog().m_hWnd, 32771));
+        PumpMessages();  // the options, until their OK
+        ASSERT_TRUE(script.Finished());
+        EXPECT_EQ(g_playTime, 0);
+        desktop::AdvanceTime(3'599'000);
+        RunFor(100);
+        EXPECT_TRUE(g_alwaysPlayAgain);
+        desktop::AdvanceTime(1000);
+        RunFor(100);
+        EXPECT_FALSE(g_alwaysPlayAgain);
+        EXPECT_TRUE(g_autoPlay);
     });
 }
 

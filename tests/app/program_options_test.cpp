@@ -160,4 +160,41 @@ TEST_F(ProgramOptions, OkWritesTheSettingsFileInItsFixedOrder) {
               "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Wenmark.wav\r\n");
 }
 
+// The speed slider goes from 1 to 10 under the user's keys, its group box names the speed it
+// shows, and OK writes it. The two sound buttons show their icons.
+TEST_F(ProgramOptions, TheSpeedSliderShowsItsSpeedAndStopsAtTen) {
+    resources::Install();
+    g_browseIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(134));
+    g_playSoundIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(133));
+    CProgramOptions options;
+    const auto item = [&](int id) { return probe::Control(options.m_hWnd, id); };
+    Script script;
+    script.Then([&] {
+        EXPECT_EQ(win::SendMessageA(item(1037), win::BM_GETIMAGE, win::IMAGE_ICON, 0),
+                  reinterpret_cast<win::LRESULT>(g_browseIcon));
+        EXPECT_EQ(win::SendMessageA(item(1036), win::BM_GETIMAGE, win::IMAGE_ICON, 0),
+                  reinterpret_cast<win::LRESULT>(g_playSoundIcon));
+        const win::RECT slider = probe::ScreenRect(item(1045));
+        user::Click(slider.left + 2, (slider.top + slider.bottom) / 2);  // a page towards fast
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        1  ");
+        user::Press(win::VK_RIGHT);
+        user::Press(win::VK_RIGHT);
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        3  ");
+        for (int i = 0; i < 12; ++i)
+            user::Press(win::VK_RIGHT);
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        10  ");
+        user::Press(win::VK_RETURN);
+    });
+    ASSERT_EQ(options.DoModal(), win::IDOK);
+    LoadSettings();
+    EXPECT_EQ(g_playSpeed, 10);
+    g_browseIcon = g_playSoundIcon = nullptr;
+}
+
 }  // namespace

@@ -54,6 +54,8 @@ class CompanionAtWork : public EntryPointTest {
         ASSERT_TRUE(acted_) << "the dialog never showed";
     }
 
+  public:
+    // What the person sees and does, from any of their steps.
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Control(int id) { return probe::Control(Dialog().m_hWnd, id); }
     static bool Enabled(int id) { return probe::Enabled(Control(id)); }
@@ -97,6 +99,7 @@ class CompanionAtWork : public EntryPointTest {
         return done();
     }
 
+  protected:
     // Moves the dialog beside the place of the browser, then opens the browser with the game.
     sim::Browser& ShowGame(sim::Game game) {
         Dialog().SetWindowPos(nullptr, 1000, 600, 0, 0,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/bitmap_btn.h"
+#include "app/tandry_display.h"
 #include "companion_at_work.h"
 
 namespace {
@@ -11,6 +12,21 @@ class DialogButtons : public CompanionAtWork {
   protected:
     static CBitmapBtn& BitmapButton(int id) {
         return *dynamic_cast<CBitmapBtn*>(Dialog().GetDlgItem(id));
+    }
+    // The top rows of the collapsed dialog are the skin's rows from 232 on, where the buttons'
+    // frames begin.
+    static bool ShowsTheSkinFromRow232() {
+        win::POINT origin{};
+        win::ClientToScreen(Dialog().m_hWnd, &origin);
+        const BitmapHandle skin(win::LoadBitmapA(nullptr, win::MAKEINTRESOURCEA(kSkinBitmap)));
+        const MemoryDC memory(nullptr);
+        const ObjectSelection selected(memory.get(), skin.get());
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 227; ++x)
+                if (desktop::ScreenPixel(origin.x + x, origin.y + y) !=
+                    win::GetPixel(memory.get(), x, 232 + y))
+                    return false;
+        return true;
     }
     // The endless game, with auto-play switched on from the dialog.
     void AutoPlayTheGame() {
@@ -27,6 +43,7 @@ TEST_F(DialogButtons, AutoPlayStoppedInTheCollapsedDialogLeavesShowHintDisabled)
         Press(kCollapseButton);
         ASSERT_EQ(probe::Text(Control(kCollapseButton)), "Expand");
         EXPECT_TRUE(ShowsFace(kCollapseButton, kExpandFaces.normal));
+        EXPECT_TRUE(ShowsTheSkinFromRow232());
         AutoPlayTheGame();
         RunFor(1000);
         Press(kAutoPlayButton);

@@ -8,12 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/main_dialog_steps.h"
 #include "app/program_options.h"
 #include "app/skin_dialog.h"
 #include "desktop/desktop.h"
+#include "dialog_watchdog.h"
 #include "person.h"
 #include "screen/program_state.h"
 #include "sim/browser.h"
@@ -50,6 +52,7 @@ class CompanionAtWork : public EntryPointTest {
         const win::UINT_PTR start = win::SetTimer(nullptr, 0, 1, &Act);
         ui::RunApplication();
         win::KillTimer(nullptr, start);
+        watchdog_.reset();
         active_ = nullptr;
         ASSERT_TRUE(acted_) << "the dialog never showed";
     }
@@ -127,11 +130,13 @@ class CompanionAtWork : public EntryPointTest {
         self->steps_();
         self->browser_.reset();
         Dialog().PostMessage(win::WM_CLOSE);
+        self->watchdog_.emplace();
     }
 
     static inline CompanionAtWork* active_ = nullptr;
     std::function<void()> steps_;
     bool acted_ = false;
+    std::optional<DialogWatchdog> watchdog_;
 };
 
 // The title screen for ever: its button leads back to it, so auto-play clicks it on every step.

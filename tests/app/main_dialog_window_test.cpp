@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
+#include "dialog_watchdog.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
 #include "support/reader_state.h"
@@ -27,18 +29,11 @@ class MainDialogWindow : public testing::Test {
         StartReaderDesktop();
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
-        watchdog_ = win::SetTimer(nullptr, 0, 60'000, &GiveUp);
+        watchdog_.emplace();
     }
     void TearDown() override {
-        win::KillTimer(nullptr, watchdog_);
+        watchdog_.reset();
         desktop::SetModulePath("");
-    }
-
-    // Steps that went wrong would leave the dialog open for ever.
-    static void GiveUp(win::HWND, win::UINT, win::UINT_PTR id, win::DWORD) {
-        win::KillTimer(nullptr, id);
-        ADD_FAILURE() << "the dialog was still open after a minute";
-        if (ui::CWnd* main = ui::AfxGetMainWnd()) main->PostMessage(win::WM_CLOSE);
     }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
@@ -63,8 +58,16 @@ class MainDialogWindow : public testing::Test {
     }
 
     TempDir dir_;
-    win::UINT_PTR watchdog_ = 0;
+    std::optional<DialogWatchdog> watchdog_;
 };
+
+// Escape ends the companion as its close box does.
+TEST_F(MainDialogWindow, EscapeClosesTheCompanion) {
+    Script script;
+    script.Then([] { user::Press(win::VK_ESCAPE); });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
 
 TEST_F(MainDialogWindow, CollapseAndExpandMoveEverythingBackAndForth) {
     win::RECT expanded{};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/main_dialog.h"
 #include "companion_at_work.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
@@ -60,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       nullptr}),
     [](const testing::TestParamInfo<StartSettings>& info) { return std::string(info.param.name); });
 
-// A run starts with no tallies and no elapsed time.
-TEST_F(CompanionAtWork, TheStatusLineStartsWithTalliesOfNothing) {
+// A run starts with the program's icon on its dialog, no tallies and no elapsed time.
+TEST_F(CompanionAtWork, TheDialogStartsWithItsIconAndTalliesOfNothing) {
     Run([&] {
+        const win::HICON icon = ui::AfxGetApp()->LoadIcon(kProgramIcon);
+        EXPECT_EQ(Dialog().GetIcon(true), icon);
+        EXPECT_EQ(Dialog().GetIcon(false), icon);
         EXPECT_EQ(Status(kGamesSlot), "Games: 0");
         EXPECT_EQ(Status(kHiScoreSlot), "HiScore: 0");
         EXPECT_EQ(Status(kTokensSlot), "Tokens: 0");

@@ -29,10 +29,12 @@
 
 class CompanionAtWork : public EntryPointTest {
   protected:
+    // As in a program just started: nothing solved yet, and no blank flag string before the
+    // dialog's start-up makes it.
     void SetUp() override {
-        EntryPointTest::SetUp();
-        // Nothing solved yet, as in a program just started.
         ResetSolverState();
+        EntryPointTest::SetUp();
+        g_blankFlagString.clear();
     }
     void TearDown() override {
         browser_.reset();

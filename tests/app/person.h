@@ -86,8 +86,6 @@ class EntryPointTest : public testing::Test {
     void SetUp() override {
         StartReaderDesktop();
         ResetCompanionState();
-        // The dialog's start-up makes it, as in a program just started.
-        g_blankFlagString.clear();
         PlaceProgramWithShippedKnowledge(dir_);
     }
     void TearDown() override {

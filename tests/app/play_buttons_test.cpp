@@ -274,8 +274,8 @@ TEST_F(HintsOnDemand, ThePlayAndShowHintButtonsWaitUntilTheGameIsLocated) {
 class CompanionSteps : public CompanionTest {
   protected:
     void SetUp() override {
-        CompanionTest::SetUp();
         ResetSolverState();
+        CompanionTest::SetUp();
     }
 };
 

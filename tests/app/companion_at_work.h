@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/main_dialog_steps.h"
 #include "app/program_options.h"
@@ -43,7 +44,7 @@ class CompanionAtWork : public EntryPointTest {
         EntryPointTest::TearDown();
     }
 
-    // The settings file the program finds beside itself, as its lines without line ends.
+    // The settings file that the program finds beside itself.
     void WriteSettings(const std::string& lines) { dir_.Write("Wenmark.ini", lines); }
 
     // Starts the program and runs the person's steps once its dialog shows; the dialog is closed
@@ -66,18 +67,21 @@ class CompanionAtWork : public EntryPointTest {
     static bool Enabled(int id) { return probe::Enabled(Control(id)); }
     static std::string Status(StatusSlot slot) { return Dialog().Text(slot).c_str(); }
 
-    // Whether the button shows the face bitmap, every pixel of it.
-    static bool ShowsFace(int id, int face) {
-        const win::RECT button = probe::ScreenRect(Control(id));
-        const BitmapHandle bitmap(win::LoadBitmapA(nullptr, win::MAKEINTRESOURCEA(face)));
+    // Whether the screen shows, in the area, the bitmap resource from its point source on.
+    static bool ScreenShows(const win::RECT& area, int bitmapId, win::POINT source) {
+        const BitmapHandle bitmap(win::LoadBitmapA(nullptr, win::MAKEINTRESOURCEA(bitmapId)));
         const MemoryDC memory(nullptr);
         const ObjectSelection selected(memory.get(), bitmap.get());
-        for (int y = 0; y < button.bottom - button.top; ++y)
-            for (int x = 0; x < button.right - button.left; ++x)
-                if (desktop::ScreenPixel(button.left + x, button.top + y) !=
-                    win::GetPixel(memory.get(), x, y))
+        for (int y = 0; y < area.bottom - area.top; ++y)
+            for (int x = 0; x < area.right - area.left; ++x)
+                if (desktop::ScreenPixel(area.left + x, area.top + y) !=
+                    win::GetPixel(memory.get(), source.x + x, source.y + y))
                     return false;
         return true;
+    }
+    // Whether the button shows the face bitmap, every pixel of it.
+    static bool ShowsFace(int id, int face) {
+        return ScreenShows(probe::ScreenRect(Control(id)), face, {0, 0});
     }
 
     // A click at the middle of one of the dialog's controls, and what it does at once.
@@ -104,11 +108,16 @@ class CompanionAtWork : public EntryPointTest {
         return done();
     }
 
-  protected:
-    // Moves the dialog beside the place of the browser, then opens the browser with the game.
-    sim::Browser& ShowGame(sim::Game game) {
+    // Moves the dialog aside, where the browser will not be.
+    static void MoveAside() {
         Dialog().SetWindowPos(nullptr, 1000, 600, 0, 0,
                               win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+    }
+
+  protected:
+    // Moves the dialog aside, then opens the browser with the game.
+    sim::Browser& ShowGame(sim::Game game) {
+        MoveAside();
         browser_ = std::make_unique<sim::Browser>(std::move(game));
         return *browser_;
     }
@@ -140,6 +149,19 @@ class CompanionAtWork : public EntryPointTest {
     bool acted_ = false;
     std::optional<DialogWatchdog> watchdog_;
 };
+
+// The ticks at which the program pressed or released the mouse button in the game's window.
+inline std::vector<win::DWORD> ClicksInGame(const sim::Browser& browser,
+                                            desktop::InputEvent::Kind kind) {
+    const win::RECT window = probe::ScreenRect(browser.Window());
+    std::vector<win::DWORD> ticks;
+    for (const desktop::InputEvent& event : desktop::InputLog()) {
+        const bool inside = event.cursor.x >= window.left && event.cursor.x < window.right &&
+                            event.cursor.y >= window.top && event.cursor.y < window.bottom;
+        if (event.kind == kind && inside) ticks.push_back(event.tick);
+    }
+    return ticks;
+}
 
 // The title screen for ever: its button leads back to it, so auto-play clicks it on every step.
 inline sim::Game TitleForEver() {

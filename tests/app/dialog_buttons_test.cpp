@@ -18,15 +18,8 @@ class DialogButtons : public CompanionAtWork {
     static bool ShowsTheSkinFromRow232() {
         win::POINT origin{};
         win::ClientToScreen(Dialog().m_hWnd, &origin);
-        const BitmapHandle skin(win::LoadBitmapA(nullptr, win::MAKEINTRESOURCEA(kSkinBitmap)));
-        const MemoryDC memory(nullptr);
-        const ObjectSelection selected(memory.get(), skin.get());
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 227; ++x)
-                if (desktop::ScreenPixel(origin.x + x, origin.y + y) !=
-                    win::GetPixel(memory.get(), x, 232 + y))
-                    return false;
-        return true;
+        return ScreenShows({origin.x, origin.y, origin.x + 227, origin.y + 4}, kSkinBitmap,
+                           {0, 232});
     }
     // The endless game, with auto-play switched on from the dialog.
     void AutoPlayTheGame() {

@@ -24,8 +24,7 @@ using PicturePanel = CompanionAtWork;
 TEST_F(PicturePanel, ShowsWhatTheMonitorReads) {
     WriteSettings("[GENERAL]\nAlwaysHint:=0\n");
     Run([&] {
-        Dialog().SetWindowPos(nullptr, 1000, 600, 0, 0,
-                              win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+        MoveAside();
         RunFor(100);
         const std::vector<win::COLORREF> skin = PanelPixels();
         MonitorGame(sim::Game::DefaultFlow());

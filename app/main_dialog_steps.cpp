@@ -9,7 +9,6 @@
 #include "app/main_dialog_setup.h"
 #include "app/settings.h"
 #include "app/takeover_guard.h"
-#include "app/tallies.h"
 #include "app/tray_icon.h"
 #include "screen/hint_state.h"
 #include "screen/program_state.h"
@@ -326,19 +325,23 @@ void MainDialogSteps::OnPlayHint() {
     if (!g_autoPlay) g_playHintOnce = false;
 }
 
-void MainDialogSteps::UpdateScores(const FlagString& flags) {
-    switch (UpdateTallies(flags, m_gameScreen)) {
+void ShowTallies(TallyChange change, StepView& view) {
+    switch (change) {
         case TallyChange::EndOfGame:
-            m_view.SetStatusText(kGamesSlot, GamesText().c_str());
-            m_view.SetStatusText(kHiScoreSlot, HiScoreText().c_str());
-            m_view.SetStatusText(kTokensSlot, TokensText().c_str());
+            view.SetStatusText(kGamesSlot, GamesText().c_str());
+            view.SetStatusText(kHiScoreSlot, HiScoreText().c_str());
+            view.SetStatusText(kTokensSlot, TokensText().c_str());
             break;
         case TallyChange::TokensWon:
-            m_view.SetStatusText(kTokensSlot, TokensText().c_str());
+            view.SetStatusText(kTokensSlot, TokensText().c_str());
             break;
         case TallyChange::None:
             break;
     }
+}
+
+void MainDialogSteps::UpdateScores(const FlagString& flags) {
+    ShowTallies(UpdateTallies(flags, m_gameScreen), m_view);
 }
 
 void MainDialogSteps::DisableButtons() {

@@ -6,6 +6,7 @@
 
 #include "app/elapsed_clock.h"
 #include "app/main_dialog_template.h"
+#include "app/tallies.h"
 #include "screen/action_list.h"
 #include "screen/flag_string.h"
 #include "screen/game_screen.h"
@@ -34,6 +35,10 @@ class StepView {
     virtual void ShowFlags(const FlagString& flags) = 0;
     virtual void ShowMarks(const ActionList& actions) = 0;
 };
+
+// Shows the tallies that a tally change altered: all three at the end of a game, the tokens
+// alone when tokens were won.
+void ShowTallies(TallyChange change, StepView& view);
 
 class MainDialogSteps {
   public:

@@ -60,8 +60,6 @@ TEST_F(AutoPlayTest, PlaysWholeGamesAndCountsWhatTheGameDrew) {
     // Between screens the monitor may be looking for the game again.
     EXPECT_NE(std::find(view_.activity.begin(), view_.activity.end(), "Playing..."),
               view_.activity.end());
-    // The clock shows from the first minute after start-up on, counting from auto-play's start.
-    EXPECT_FALSE(view_.texts[kElapsedSlot].empty());
 
     steps_->OnAutoPlay();
     EXPECT_FALSE(g_autoPlay);

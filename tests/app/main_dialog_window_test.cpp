@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/skin_dialog.h"
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
+#include "dialog_watchdog.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
 #include "support/reader_state.h"
@@ -26,8 +29,12 @@ class MainDialogWindow : public testing::Test {
         StartReaderDesktop();
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
+        watchdog_.emplace();
     }
-    void TearDown() override { desktop::SetModulePath(""); }
+    void TearDown() override {
+        watchdog_.reset();
+        desktop::SetModulePath("");
+    }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }
@@ -51,7 +58,16 @@ class MainDialogWindow : public testing::Test {
     }
 
     TempDir dir_;
+    std::optional<DialogWatchdog> watchdog_;
 };
+
+// Escape ends the companion as its close box does.
+TEST_F(MainDialogWindow, EscapeClosesTheCompanion) {
+    Script script;
+    script.Then([] { user::Press(win::VK_ESCAPE); });
+    EXPECT_EQ(ui::RunApplication(), 0);
+    EXPECT_TRUE(script.Finished());
+}
 
 TEST_F(MainDialogWindow, CollapseAndExpandMoveEverythingBackAndForth) {
     win::RECT expanded{};
@@ -77,24 +93,47 @@ TEST_F(MainDialogWindow, CollapseAndExpandMoveEverythingBackAndForth) {
     EXPECT_TRUE(script.Finished());
 }
 
-TEST_F(MainDialogWindow, MenuCommandsOpenTheirPagesAndTheCompanionLibrary) {
+// Every command of the menu bar, and those the dialog answers without a menu item, does what it
+// names, in the order chosen; About shows the about box.
+TEST_F(MainDialogWindow, MenuCommandsOpenTheirPagesTheCompanionLibraryAndTheAboutBox) {
     Script script;
     script.Then([&] {
         for (const win::UINT command : {32778u, 32772u, 32775u, 32781u, 32777u})
             EXPECT_TRUE(desktop::ChooseMenuCommand(Window(), command)) << command;
+        // In no menu: the referral, the room pages, and three that do nothing.
+        for (const win::UINT command :
+             {32773u, 32779u, 32782u, 32783u, 32784u, 32785u, 32786u, 32787u, 1011u})
+            Dialog().PostMessage(win::WM_COMMAND, command, 0);
     });
     script.Then([&] {
-        EXPECT_TRUE(Shell("http://www.dozo.com/games/quorless"));
-        const auto calls = desktop::CompanionCalls();
-        ASSERT_EQ(calls.size(), 4u);
-        EXPECT_EQ(calls[0].function, "RequestAFeature");
-        EXPECT_EQ(calls[1].function, "Forum");
-        EXPECT_EQ(calls[2].function, "HelpFile");
-        EXPECT_EQ(calls[3].function, "BugReport");
-        EXPECT_EQ(calls[3].section, "hlpmenu");
-        // The room pages have commands but no menu item.
-        Dialog().SendMessage(win::WM_COMMAND, 32785, 0);
-        EXPECT_TRUE(Shell("http://www.dozo.com/games/quack?tab=50"));
+        std::vector<std::string> pages;
+        for (const desktop::ShellOpen& open : desktop::ShellOpens())
+            pages.push_back(open.file);
+        EXPECT_EQ(pages,
+                  (std::vector<std::string>{"http://www.dozo.com/games/quorless",
+                                            "https://www.tandry-works.example/request-a-feature",
+                                            "https://forum.tandry-works.example/",
+                                            "https://www.tandry-works.example/help/quorle-tandry",
+                                            "https://www.tandry-works.example/refer-a-friend",
+                                            "http://www.dozo.com/games/quack?tab=teens",
+                                            "http://www.dozo.com/games/quack?tab=20s",
+                                            "http://www.dozo.com/games/quack?tab=30s",
+                                            "http://www.dozo.com/games/quack?tab=40s",
+                                            "http://www.dozo.com/games/quack?tab=50"}));
+        std::vector<std::string> calls;
+        for (const desktop::CompanionCall& call : desktop::CompanionCalls())
+            calls.push_back(call.function + (call.section.empty() ? "" : " " + call.section));
+        EXPECT_EQ(calls, (std::vector<std::string>{"RequestAFeature", "Forum", "HelpFile",
+                                                   "BugReport hlpmenu", "ReferATandry"}));
+        win::PostMessageA(win::FindWindowA("libBRDlg", nullptr), win::WM_CLOSE, 0, 0);
+        EXPECT_TRUE(desktop::ChooseMenuCommand(Window(), 32774));
+    });
+    script.Then([&] {
+        EXPECT_NE(win::FindWindowA(nullptr, "About Quorle Tandry"), nullptr);
+        user::Press(win::VK_RETURN);
+    });
+    script.Then([&] {
+        EXPECT_EQ(win::FindWindowA(nullptr, "About Quorle Tandry"), nullptr);
         Dialog().PostMessage(win::WM_CLOSE);
     });
     EXPECT_EQ(ui::RunApplication(), 0);
@@ -190,6 +229,7 @@ TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
     desktop::SetDpi(192);
     Script script;
     script.Then([] {}).Then([&] {
+        // Closed after this step whatever it finds, so a failed check cannot hold the dialog.
         Dialog().PostMessage(win::WM_CLOSE);
         const win::RECT window = probe::ScreenRect(Window());
         EXPECT_EQ(window.right - window.left, 233);

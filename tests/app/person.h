@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/skin_dialog.h"
 #include "companion_fixture.h"
 #include "desktop/desktop.h"
+#include "dialog_watchdog.h"
 #include "sim/browser.h"
 #include "support/reader_state.h"
 #include "support/shipped_knowledge.h"
@@ -35,6 +37,7 @@ class Person {
         const win::UINT_PTR watch = win::SetTimer(nullptr, 0, 100, &Watch);
         result_ = ui::RunApplication();
         win::KillTimer(nullptr, watch);
+        watchdog_.reset();
         self_ = nullptr;
     }
 
@@ -64,6 +67,7 @@ class Person {
         if (person.step_(person, *dialog) || now > person.limit_) {
             person.closed = true;
             dialog->PostMessage(win::WM_CLOSE);
+            person.watchdog_.emplace();
         }
     }
 
@@ -74,6 +78,7 @@ class Person {
     win::DWORD started_ = 0;
     std::unique_ptr<sim::Browser> browser_;
     int result_ = -1;
+    std::optional<DialogWatchdog> watchdog_;
 };
 
 class EntryPointTest : public testing::Test {

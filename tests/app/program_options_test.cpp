@@ -84,7 +84,7 @@ TEST_F(ProgramOptions, EverySettingRoundTripsThroughTheSettingsFile) {
         EXPECT_NE(ini.find(key), std::string::npos) << key;
 }
 
-TEST_F(ProgramOptions, OutOfRangeSettingsAreShownAsThePartSays) {
+TEST_F(ProgramOptions, AnOutOfRangeSpeedShowsAsTwoAndAPlayTimeOutsideTheListAsNoSelection) {
     g_playSpeed = 12;
     EXPECT_EQ(OptionsFromSettings().playSpeed, 2);
     EXPECT_EQ(g_playSpeed, 2);
@@ -156,6 +156,58 @@ TEST_F(ProgramOptions, AFileThatCannotBeWrittenReportsAndTheValuesStillApply) {
     EXPECT_EQ(g_playSpeed, 7);
     EXPECT_EQ(g_playTime, 1);
     EXPECT_TRUE(g_alwaysPlayAgain);
+}
+
+// People compare and edit the settings file by hand: OK writes its sections and keys in one
+// fixed order, each key under its section.
+TEST_F(ProgramOptions, OkWritesTheSettingsFileInItsFixedOrder) {
+    resources::Install();
+    CProgramOptions options;
+    Script script;
+    script.Then([] { user::Press(win::VK_RETURN); });
+    ASSERT_EQ(options.DoModal(), win::IDOK);
+    EXPECT_EQ(*dir_.Read("Wenmark.ini"),
+              "[SPEED]\r\nPlaySpeed:=2\r\n\r\n"
+              "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n\r\n"
+              "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\n\r\n"
+              "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Wenmark.wav\r\n");
+}
+
+// The speed slider goes from 1 to 10 under the user's keys, its group box names the speed it
+// shows, and OK writes it. The two sound buttons show their icons.
+TEST_F(ProgramOptions, TheSpeedSliderShowsItsSpeedAndStopsAtTen) {
+    resources::Install();
+    g_browseIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(134));
+    g_playSoundIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(133));
+    CProgramOptions options;
+    const auto item = [&](int id) { return probe::Control(options.m_hWnd, id); };
+    Script script;
+    script.Then([&] {
+        EXPECT_EQ(win::SendMessageA(item(1037), win::BM_GETIMAGE, win::IMAGE_ICON, 0),
+                  reinterpret_cast<win::LRESULT>(g_browseIcon));
+        EXPECT_EQ(win::SendMessageA(item(1036), win::BM_GETIMAGE, win::IMAGE_ICON, 0),
+                  reinterpret_cast<win::LRESULT>(g_playSoundIcon));
+        const win::RECT slider = probe::ScreenRect(item(1045));
+        user::Click(slider.left + 2, (slider.top + slider.bottom) / 2);  // a page towards fast
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        1  ");
+        user::Press(win::VK_RIGHT);
+        user::Press(win::VK_RIGHT);
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        3  ");
+        for (int i = 0; i < 12; ++i)
+            user::Press(win::VK_RIGHT);
+    });
+    script.Then([&] {
+        EXPECT_EQ(probe::Text(item(1001)), "Play Speed        10  ");
+        user::Press(win::VK_RETURN);
+    });
+    ASSERT_EQ(options.DoModal(), win::IDOK);
+    LoadSettings();
+    EXPECT_EQ(g_playSpeed, 10);
+    g_browseIcon = g_playSoundIcon = nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The tallies: each end-of-game screen counted once, and what the numbers read do to them.
 #include "app/tallies.h"
+
+#include "companion_fixture.h"
 #include "support/flag_strings.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +120,26 @@ TEST_F(TalliesTest, ATokensWonScreenAddsItsTokensOnce) {
     // An end screen takes precedence over the tokens-won position.
     EXPECT_EQ(Tick({22, 14}), TallyChange::EndOfGame);
     EXPECT_EQ(g_tokens, 30);
+}
+
+// The status line shows what changed at once: the tokens won on their screen, not at the end of
+// the next game; all three tallies at an end screen.
+TEST_F(TalliesTest, TheStatusLineShowsWhatChangedAtOnce) {
+    game_.tokensWon = 15;
+    RecordingView view;
+    ShowTallies(Tick({22}), view);
+    EXPECT_EQ(view.texts[kTokensSlot], "Tokens: 15");
+    EXPECT_EQ(view.texts[kGamesSlot], "");
+    game_.endTokens = 4;
+    game_.endScore = 980;
+    ShowTallies(Tick({19}), view);
+    EXPECT_EQ(view.texts[kGamesSlot], "Games: 1");
+    EXPECT_EQ(view.texts[kHiScoreSlot], "HiScore: 980");
+    EXPECT_EQ(view.texts[kTokensSlot], "Tokens: 19");
+    // A screen that changes nothing leaves the texts alone.
+    view.texts = {};
+    ShowTallies(Tick({19}), view);
+    EXPECT_EQ(view.texts[kTokensSlot], "");
 }
 
 TEST_F(TalliesTest, ShortOrEmptyFlagStringsAreNoEnd) {

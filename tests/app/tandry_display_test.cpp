@@ -206,19 +206,24 @@ TEST_F(Panel, WithAlwaysHintTheMarksBlinkAndAgeOutAfterSixPaints) {
     panel_->SetText(FlagsWith({}));
     panel_->SetMarks({5});
     std::vector<bool> shown;
-    for (int paint = 0; paint < 9; ++paint)
+    std::vector<int> kept;
+    for (int paint = 0; paint < 9; ++paint) {
         shown.push_back(PointerDrawnAt(PaintOnce(), {60, 80}));
+        kept.push_back(panel_->CountMarks());
+    }
     // The seventh paint begins with a count above 5: drawn once more, then gone.
     EXPECT_EQ(shown,
               (std::vector<bool>{true, false, true, false, true, false, true, false, false}));
-    EXPECT_EQ(panel_->CountMarks(), 0);
+    EXPECT_EQ(kept, (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0, 0}));
 
-    // The same hint again keeps the phase; a changed one shows at once.
+    // The same hint again keeps the phase; a changed one shows at once, also in the phase that
+    // would hide it.
     panel_->SetMarks({5});
     EXPECT_FALSE(PointerDrawnAt(PaintOnce(), {60, 80}));
     EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 80}));
     panel_->SetMarks({5});
     EXPECT_FALSE(PointerDrawnAt(PaintOnce(), {60, 80}));
+    EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 80}));
     panel_->SetMarks({0});
     EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 60}));
 }

@@ -49,10 +49,7 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
     }
-    void TearDown() override {
-        desktop::SetModulePath("");
-        desktop::SetDpi(96);
-    }
+    void TearDown() override { desktop::SetModulePath(""); }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }

@@ -69,8 +69,8 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
             }
             for (const ControlPlace& button : kButtonPlaces) {
                 const int top = button.y - (collapsed ? kCollapse : 0);
-                EXPECT_FALSE(Overlap(rects[slot], {button.x, top, button.x + button.width,
-                                                   top + button.height}))
+                EXPECT_FALSE(Overlap(rects[slot],
+                                     {button.x, top, button.x + button.width, top + button.height}))
                     << button.id;
             }
         }

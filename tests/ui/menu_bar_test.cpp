@@ -127,7 +127,8 @@ TEST_F(MenuBarTest, ABarTooNarrowForItsTitlesWrapsThemOntoASecondRow) {
         wide = client();
         outer = probe::ScreenRect(dialog.m_hWnd);
         // One pixel short of the room every title needs in one row.
-        const int narrowed = outer.right - outer.left - (wide.right - (last.right - first.left)) - 1;
+        const int narrowed =
+            outer.right - outer.left - (wide.right - (last.right - first.left)) - 1;
         win::SetWindowPos(dialog.m_hWnd, nullptr, 0, 0, narrowed, outer.bottom - outer.top,
                           win::SWP_NOMOVE | win::SWP_NOZORDER);
     });

@@ -252,7 +252,21 @@ void ExpectEveryLabelFits(win::HWND dialog) {
     EXPECT_GE(checked, 7);
 }
 
-constexpr int kDotsPerInch[] = {96, 120, 144, 192};
+// Opens the dialog anew at each resolution, checks it and closes it.
+template <typename Dialog, typename Check>
+void CheckAtEveryResolution(Check check) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        desktop::SetDpi(dpi);
+        Dialog dialog;
+        Script script;
+        script.Then([&] {
+            check(dialog);
+            user::Press(win::VK_ESCAPE);
+        });
+        dialog.DoModal();
+    }
+}
 
 TEST_F(TextFit, EveryLabelOfTheOptionsDialogFitsAtEveryResolution) {
     g_browseIcon = reinterpret_cast<win::HICON>(win::LoadImageA(
@@ -260,17 +274,8 @@ TEST_F(TextFit, EveryLabelOfTheOptionsDialogFitsAtEveryResolution) {
     g_playSoundIcon = reinterpret_cast<win::HICON>(win::LoadImageA(
         win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(133), win::IMAGE_ICON, 16, 16, 0));
     g_playSpeed = 10;  // the widest caption of the speed's group box
-    for (const int dpi : kDotsPerInch) {
-        SCOPED_TRACE(dpi);
-        desktop::SetDpi(dpi);
-        CProgramOptions options;
-        Script script;
-        script.Then([&] {
-            ExpectEveryLabelFits(options.m_hWnd);
-            user::Press(win::VK_ESCAPE);
-        });
-        options.DoModal();
-    }
+    CheckAtEveryResolution<CProgramOptions>(
+        [](CProgramOptions& options) { ExpectEveryLabelFits(options.m_hWnd); });
     g_playSpeed = 2;
     win::DestroyIcon(g_browseIcon);
     win::DestroyIcon(g_playSoundIcon);
@@ -278,26 +283,18 @@ TEST_F(TextFit, EveryLabelOfTheOptionsDialogFitsAtEveryResolution) {
 }
 
 TEST_F(TextFit, EveryLabelAndLinkOfTheAboutBoxFitsAtEveryResolution) {
-    for (const int dpi : kDotsPerInch) {
-        SCOPED_TRACE(dpi);
-        desktop::SetDpi(dpi);
-        CAboutDlg about;
-        Script script;
-        script.Then([&] {
-            ExpectEveryLabelFits(about.m_hWnd);
-            // The links the box draws itself, centred in their areas, in the dialog's font.
-            const auto font = reinterpret_cast<win::HFONT>(
-                win::SendMessageA(probe::Control(about.m_hWnd, 1062), win::WM_GETFONT, 0, 0));
-            for (const auto& [id, text] :
-                 {std::pair{1062, kMakerSiteName}, std::pair{1063, kMakerSupportAddress}}) {
-                win::RECT area;
-                win::GetClientRect(probe::Control(about.m_hWnd, id), &area);
-                ExpectFits(font, text, SizeOf(area), win::DT_CENTER);
-            }
-            user::Press(win::VK_RETURN);
-        });
-        about.DoModal();
-    }
+    CheckAtEveryResolution<CAboutDlg>([](CAboutDlg& about) {
+        ExpectEveryLabelFits(about.m_hWnd);
+        // The links the box draws itself, centred in their areas, in the dialog's font.
+        const auto font = reinterpret_cast<win::HFONT>(
+            win::SendMessageA(probe::Control(about.m_hWnd, 1062), win::WM_GETFONT, 0, 0));
+        for (const auto& [id, text] :
+             {std::pair{1062, kMakerSiteName}, std::pair{1063, kMakerSupportAddress}}) {
+            win::RECT area;
+            win::GetClientRect(probe::Control(about.m_hWnd, id), &area);
+            ExpectFits(font, text, SizeOf(area), win::DT_CENTER);
+        }
+    });
 }
 
 }  // namespace

@@ -54,21 +54,61 @@ const SizedFont* MenuBarFont() {
     return SizedFontFor(MenuFont());
 }
 
-// The titles of the bar's entries, cut where the bar ends.
+// The titles of the bar's entries, each centred in its row, cut where the bar ends.
 void PaintMenuTitles(Window& window, const win::RECT& bar) {
     const Menu* menu = FindMenu(S(), window.menu);
     const SizedFont* font = MenuBarFont();
     if (!menu || !font) return;
     DrawTarget target{&window.surface, 0, 0, {0, 0, window.surface.width, window.surface.height}};
-    int top = bar.top + (Height(bar) - font->Height()) / 2;
     for (const MenuBarTitle& title : MenuBarTitles(window)) {
         const MenuEntry& entry = menu->entries[title.entry];
         if (static_cast<int>(title.entry) == window.openMenuTitle)
             Fill(window.surface, Intersect(title.rect, bar), kOpenTitleColor);
         std::string text = WithoutPrefixes(entry.text);
+        const int top = title.rect.top + (Height(title.rect) - font->Height()) / 2;
         RenderLine(target, *font, text, title.rect.left + ForScreen(kMenuTitlePadding), top, bar,
                    (entry.state & win::MF_GRAYED) ? kGrayTitleColor : win::RGB(0, 0, 0));
     }
+}
+
+struct MenuBarLayout {
+    win::RECT bar{};  // every row
+    std::vector<MenuBarTitle> titles;
+};
+
+// The titles left to right in rows of the bar's width: a title that would pass the bar's right
+// end starts a new row below, as the platform wraps the bar of a window too narrow for its menu.
+MenuBarLayout LayOutMenuBar(const Window& window) {
+    MenuBarLayout layout;
+    if (!window.menu || window.Child()) return layout;
+    const FrameInsets insets = InsetsFor(window.style, true);
+    const int rowHeight = MenuBarHeight();
+    const int left = insets.left;
+    const int right = Width(window.rect) - insets.right;
+    win::RECT row{left, insets.top - rowHeight, right, insets.top};
+    const Menu* menu = FindMenu(S(), window.menu);
+    const SizedFont* font = MenuBarFont();
+    int x = left;
+    for (std::size_t i = 0; menu && font && i < menu->entries.size(); ++i) {
+        if (menu->entries[i].separator) continue;
+        std::string text = WithoutPrefixes(menu->entries[i].text);
+        int width = font->TextWidth(text.data(), text.size()) + 2 * ForScreen(kMenuTitlePadding);
+        if (x > left && x + width > right) {
+            x = left;
+            row = Offset(row, 0, rowHeight);
+        }
+        layout.titles.push_back({i, {x, row.top, x + width, row.bottom}});
+        x += width;
+    }
+    layout.bar = {left, insets.top - rowHeight, right, row.bottom};
+    return layout;
+}
+
+// The frame with every row of the window's menu bar.
+FrameInsets InsetsOf(const Window& window) {
+    FrameInsets insets = InsetsFor(window.style, window.menu != nullptr);
+    if (window.menu && !window.Child()) insets.top = LayOutMenuBar(window).bar.bottom;
+    return insets;
 }
 
 }  // namespace
@@ -96,31 +136,15 @@ win::LOGFONTA MenuFont() {
 }
 
 win::RECT MenuBarInWindow(const Window& window) {
-    if (!window.menu || window.Child()) return {};
-    FrameInsets insets = InsetsFor(window.style, true);
-    return {insets.left, insets.top - MenuBarHeight(), Width(window.rect) - insets.right,
-            insets.top};
+    return LayOutMenuBar(window).bar;
 }
 
 std::vector<MenuBarTitle> MenuBarTitles(const Window& window) {
-    std::vector<MenuBarTitle> titles;
-    const Menu* menu = FindMenu(S(), window.menu);
-    const SizedFont* font = MenuBarFont();
-    if (!menu || !font) return titles;
-    const win::RECT bar = MenuBarInWindow(window);
-    int x = bar.left;
-    for (std::size_t i = 0; i < menu->entries.size(); ++i) {
-        if (menu->entries[i].separator) continue;
-        std::string text = WithoutPrefixes(menu->entries[i].text);
-        int width = font->TextWidth(text.data(), text.size()) + 2 * ForScreen(kMenuTitlePadding);
-        titles.push_back({i, {x, bar.top, x + width, bar.bottom}});
-        x += width;
-    }
-    return titles;
+    return LayOutMenuBar(window).titles;
 }
 
 win::RECT ClientInWindow(const Window& window) {
-    FrameInsets insets = InsetsFor(window.style, window.menu != nullptr);
+    FrameInsets insets = InsetsOf(window);
     int width = Width(window.rect);
     int height = Height(window.rect);
     win::RECT client{insets.left, insets.top, std::max(insets.left, width - insets.right),
@@ -149,7 +173,7 @@ void RebuildSurface(Window& window, win::COLORREF fill) {
 }
 
 void PaintFrame(Window& window) {
-    FrameInsets insets = InsetsFor(window.style, window.menu != nullptr);
+    FrameInsets insets = InsetsOf(window);
     Bitmap& surface = window.surface;
     int w = surface.width;
     int h = surface.height;

@@ -15,13 +15,17 @@ struct FrameInsets {
     int bottom = 0;
 };
 
+// The frame a style gives, with one row of menu bar when asked for (as AdjustWindowRectEx
+// reckons); a window's own bar may take more rows (ClientInWindow).
 FrameInsets InsetsFor(win::DWORD style, bool menuBar = false);
 // The menus' font: the titles of a bar and the items of a popup.
 win::LOGFONTA MenuFont();
-// The menu bar's strip in the window's own coordinates; empty without a bar.
+// The menu bar's strip in the window's own coordinates, every row of it; empty without a bar.
+// Call with Mutex() held.
 win::RECT MenuBarInWindow(const Window& window);
 // A title on the menu bar: the entry of the bar's menu it shows, and where, in the window's own
-// coordinates. Call with Mutex() held.
+// coordinates. Titles run left to right and wrap onto a new row where the bar is too narrow for
+// them. Call with Mutex() held.
 struct MenuBarTitle {
     std::size_t entry = 0;
     win::RECT rect{};

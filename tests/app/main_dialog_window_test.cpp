@@ -223,17 +223,17 @@ TEST_F(MainDialogWindow, TheTrayMenusOptionsOpensTheOptionsDialog) {
     EXPECT_TRUE(desktop::TrayIcons().empty());
 }
 
-// At 192 dots per inch the program makes its window taller than the skin with its frame; the
-// skin's last row fills the rest.
+// Just above 96 dots per inch the program's window, sized for 120, is taller than the skin with
+// its frame; the skin's last row fills the rest.
 TEST_F(MainDialogWindow, AnEnlargedWindowShowsNoUnpaintedPixels) {
-    desktop::SetDpi(192);
+    desktop::SetDpi(100);
     Script script;
     script.Then([] {}).Then([&] {
         // Closed after this step whatever it finds, so a failed check cannot hold the dialog.
         Dialog().PostMessage(win::WM_CLOSE);
         const win::RECT window = probe::ScreenRect(Window());
         EXPECT_EQ(window.right - window.left, 233);
-        EXPECT_EQ(window.bottom - window.top, 455);
+        EXPECT_EQ(window.bottom - window.top, 387);
         win::RECT client;
         win::GetClientRect(Window(), &client);
         win::POINT origin{};

@@ -1,10 +1,11 @@
 // The main dialog at 96, 120, 144 and 192 dots per inch, expanded and collapsed, driven as a
 // person would. Above 96 the program resizes its window for the unscaled skin (its own factors of
 // the skin's size); with the caption and menu bar the platform draws at that resolution, the
-// client area is the skin's size at 120 and two rows short of it at 144. At 192 the program's
-// factor leaves 37 rows more than the skin, so the tallies, which follow the bottom edge, come
-// down onto the buttons, as they would on the platform. Set QUORLE_FACE_PNG_DIR to keep the
-// pictures (face-<dpi>dpi.png and face-<dpi>dpi-collapsed.png).
+// client area is the skin's size at 120, two rows short of it at 144 and, with the menu's three
+// titles wrapped onto two rows of the narrow window's bar, one row short at 192. So the tallies,
+// which follow the bottom edge, stay clear of the buttons, and collapsed they are out of sight.
+// Set QUORLE_FACE_PNG_DIR to keep the pictures (face-<dpi>dpi.png and
+// face-<dpi>dpi-collapsed.png).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,7 +29,6 @@ struct Resolution {
     int dpi;
     win::SIZE window;
     win::SIZE client;
-    bool talliesClearOfTheButtons;
 };
 
 void PrintTo(const Resolution& r, std::ostream* out) {
@@ -49,10 +49,7 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
         PlaceProgramWithShippedKnowledge(dir_);
         InitBlankFlagString();
     }
-    void TearDown() override {
-        desktop::SetModulePath("");
-        desktop::SetDpi(96);
-    }
+    void TearDown() override { desktop::SetModulePath(""); }
 
     static CSkinDialog& Dialog() { return *dynamic_cast<CSkinDialog*>(ui::AfxGetMainWnd()); }
     static win::HWND Window() { return Dialog().m_hWnd; }
@@ -61,22 +58,21 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
         win::GetClientRect(Window(), &client);
         return {client.right, client.bottom};
     }
-    // Whether the tallies keep off the buttons and, collapsed, out of the client area.
-    static void CheckTallies(bool clearOfButtons, bool collapsed) {
+    // The tallies keep off the buttons and, collapsed, out of the client area.
+    static void ExpectTalliesClear(bool collapsed) {
         const win::SIZE client = ClientSize();
         const auto rects = StatusTextRects(client.cx, client.cy);
         for (int slot = 2; slot <= 4; ++slot) {
             SCOPED_TRACE(slot);
-            if (collapsed && clearOfButtons) {
+            if (collapsed) {
                 EXPECT_LE(rects[slot].bottom, 0);
             }
-            bool onAButton = false;
             for (const ControlPlace& button : kButtonPlaces) {
                 const int top = button.y - (collapsed ? kCollapse : 0);
-                onAButton |= Overlap(rects[slot],
-                                     {button.x, top, button.x + button.width, top + button.height});
+                EXPECT_FALSE(Overlap(rects[slot],
+                                     {button.x, top, button.x + button.width, top + button.height}))
+                    << button.id;
             }
-            EXPECT_EQ(onAButton, !clearOfButtons);
         }
     }
     std::string PngPath(const std::string& name) const {
@@ -101,13 +97,13 @@ TEST_P(ResolutionFaces, TheDialogFitsItsSkinAsThePlatformWouldShowIt) {
         EXPECT_EQ(window.bottom - window.top, r.window.cy);
         EXPECT_EQ(ClientSize().cx, r.client.cx);
         EXPECT_EQ(ClientSize().cy, r.client.cy);
-        CheckTallies(r.talliesClearOfTheButtons, false);
+        ExpectTalliesClear(false);
         EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + ".png")));
         user::Click(probe::Centre(probe::Control(Window(), 1006)));
     });
     script.Then([&] {
         EXPECT_EQ(ClientSize().cy, r.client.cy - kCollapse);
-        CheckTallies(r.talliesClearOfTheButtons, true);
+        ExpectTalliesClear(true);
         EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + "-collapsed.png")));
         Dialog().PostMessage(win::WM_CLOSE);
     });
@@ -116,10 +112,10 @@ TEST_P(ResolutionFaces, TheDialogFitsItsSkinAsThePlatformWouldShowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryResolution, ResolutionFaces,
-                         testing::Values(Resolution{96, {233, 376}, {227, 328}, true},
-                                         Resolution{120, {233, 387}, {227, 328}, true},
-                                         Resolution{144, {233, 396}, {227, 326}, true},
-                                         Resolution{192, {233, 455}, {227, 365}, false}),
+                         testing::Values(Resolution{96, {233, 376}, {227, 328}},
+                                         Resolution{120, {233, 387}, {227, 328}},
+                                         Resolution{144, {233, 396}, {227, 326}},
+                                         Resolution{192, {233, 455}, {227, 327}}),
                          [](const testing::TestParamInfo<Resolution>& info) {
                              return std::to_string(info.param.dpi) + "dpi";
                          });

@@ -1,6 +1,7 @@
 // Every text the companion shows fits the room it is given at 96 dots per inch: the status
 // line and the tallies in their slots, the captions of the button faces, the menus, and every
-// label of the options dialog and the about box. A text fits when none of its ink falls outside
+// label of the options dialog and the about box, whose labels fit at 120, 144 and 192 dots per
+// inch too, where their font and their room grow. A text fits when none of its ink falls outside
 // the room: drawn there without clipping, it shows all of itself.
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/main_dialog_setup.h"
 #include "app/program_options.h"
 #include "app/skin_dialog.h"
+#include "app/tallies.h"
 #include "app/web_pages.h"
 #include "desktop/controls/combo_state.h"
 #include "desktop/menu_popup.h"
@@ -91,8 +93,16 @@ TEST_F(TextFit, StatusLineAndTalliesFitTheirSlots) {
                                                       0, 0, 0, win::DEFAULT_CHARSET, 0, 0,
                                                       win::PROOF_QUALITY, 0, "Arial"));
     const auto rects = StatusTextRects(kSkinWidth, kSkinHeight);
-    // Tallies as large as long runs make them: a day of play is about 2,500 games and six
-    // million tokens.
+    // A tally's text in the program's own words, at 0 and as large as long runs make it: a day
+    // of play is about 2,500 games and six million tokens.
+    const auto tallyTexts = [](int& tally, ui::CString (*text)(), int largest) {
+        std::vector<std::string> texts;
+        for (const int value : {0, largest}) {
+            tally = value;
+            texts.emplace_back(text().c_str());
+        }
+        return texts;
+    };
     const struct {
         int slot;
         std::vector<std::string> texts;
@@ -101,9 +111,9 @@ TEST_F(TextFit, StatusLineAndTalliesFitTheirSlots) {
          {"Monitoring game...", "Playing...", "Thinking...", "Game Not Found",
           "Searching for game area", "searching for game area"}},
         {1, {"00:00:00", "23:59:59"}},
-        {2, {"Games: 0", "Games: 9999999"}},
-        {3, {"HiScore: 0", "HiScore: 9999999"}},
-        {4, {"Tokens: 0", "Tokens: 999999999"}},
+        {2, tallyTexts(g_gamesPlayed, &GamesText, 9999999)},
+        {3, tallyTexts(g_hiScore, &HiScoreText, 9999999)},
+        {4, tallyTexts(g_tokens, &TokensText, 999999999)},
     };
     for (const auto& slot : slots) {
         for (const std::string& text : slot.texts)
@@ -143,8 +153,12 @@ TEST_F(TextFit, MenuTitlesFitTheBarAndItemsTheirPopups) {
     win::SetMenu(window, bar);
     win::POINT clientRight{kSkinWidth, 0};
     win::ClientToScreen(window, &clientRight);
+    // All titles in one row of the bar, which would otherwise wrap them.
+    win::RECT first;
     win::RECT last;
+    ASSERT_TRUE(win::GetMenuItemRect(window, bar, 0, &first));
     ASSERT_TRUE(win::GetMenuItemRect(window, bar, win::GetMenuItemCount(bar) - 1, &last));
+    EXPECT_EQ(last.top, first.top);
     EXPECT_LE(last.right, clientRight.x);
 
     std::vector<win::HMENU> popups;
@@ -238,29 +252,38 @@ void ExpectEveryLabelFits(win::HWND dialog) {
     EXPECT_GE(checked, 7);
 }
 
-TEST_F(TextFit, EveryLabelOfTheOptionsDialogFits) {
+// Opens the dialog anew at each resolution, checks it and closes it.
+template <typename Dialog, typename Check>
+void CheckAtEveryResolution(Check check) {
+    for (const int dpi : {96, 120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        desktop::SetDpi(dpi);
+        Dialog dialog;
+        Script script;
+        script.Then([&] {
+            check(dialog);
+            user::Press(win::VK_ESCAPE);
+        });
+        dialog.DoModal();
+    }
+}
+
+TEST_F(TextFit, EveryLabelOfTheOptionsDialogFitsAtEveryResolution) {
     g_browseIcon = reinterpret_cast<win::HICON>(win::LoadImageA(
         win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(134), win::IMAGE_ICON, 16, 16, 0));
     g_playSoundIcon = reinterpret_cast<win::HICON>(win::LoadImageA(
         win::GetModuleHandleA(nullptr), win::MAKEINTRESOURCEA(133), win::IMAGE_ICON, 16, 16, 0));
     g_playSpeed = 10;  // the widest caption of the speed's group box
-    CProgramOptions options;
-    Script script;
-    script.Then([&] {
-        ExpectEveryLabelFits(options.m_hWnd);
-        user::Press(win::VK_ESCAPE);
-    });
-    options.DoModal();
+    CheckAtEveryResolution<CProgramOptions>(
+        [](CProgramOptions& options) { ExpectEveryLabelFits(options.m_hWnd); });
     g_playSpeed = 2;
     win::DestroyIcon(g_browseIcon);
     win::DestroyIcon(g_playSoundIcon);
     g_browseIcon = g_playSoundIcon = nullptr;
 }
 
-TEST_F(TextFit, EveryLabelAndLinkOfTheAboutBoxFits) {
-    CAboutDlg about;
-    Script script;
-    script.Then([&] {
+TEST_F(TextFit, EveryLabelAndLinkOfTheAboutBoxFitsAtEveryResolution) {
+    CheckAtEveryResolution<CAboutDlg>([](CAboutDlg& about) {
         ExpectEveryLabelFits(about.m_hWnd);
         // The links the box draws itself, centred in their areas, in the dialog's font.
         const auto font = reinterpret_cast<win::HFONT>(
@@ -271,9 +294,7 @@ TEST_F(TextFit, EveryLabelAndLinkOfTheAboutBoxFits) {
             win::GetClientRect(probe::Control(about.m_hWnd, id), &area);
             ExpectFits(font, text, SizeOf(area), win::DT_CENTER);
         }
-        user::Press(win::VK_RETURN);
     });
-    about.DoModal();
 }
 
 }  // namespace

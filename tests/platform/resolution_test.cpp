@@ -7,11 +7,7 @@
 
 namespace {
 
-// Later tests find the desktop at its usual resolution.
-class ResolutionTest : public PlatformTest {
-  protected:
-    void TearDown() override { desktop::Reset(); }
-};
+using ResolutionTest = PlatformTest;
 
 constexpr int kBarMenu = 901;
 

@@ -4,14 +4,7 @@
 
 namespace {
 
-// Later tests find the desktop at its usual resolution.
-class DialogUnitsTest : public UiTest {
-  protected:
-    void TearDown() override {
-        desktop::Reset();
-        UiTest::TearDown();
-    }
-};
+using DialogUnitsTest = UiTest;
 
 TEST_F(DialogUnitsTest, ATemplatesUnitsAndWindowGrowWithItsFontAtEveryResolution) {
     const struct {

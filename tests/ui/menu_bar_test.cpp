@@ -107,6 +107,61 @@ TEST_F(MenuBarTest, AClickOnATitleDropsItsPopupBelowItAndAClickOnAnItemSendsItsC
     EXPECT_TRUE(script.Finished());
 }
 
+// A window too narrow for its bar's titles shows the last of them on a second row of the bar,
+// which takes its height from the client area; widened again, the bar has one row.
+TEST_F(MenuBarTest, ABarTooNarrowForItsTitlesWrapsThemOntoASecondRow) {
+    MenuDialog dialog;
+    Script script;
+    win::RECT first{};
+    win::RECT wide{};
+    win::RECT outer{};
+    const auto client = [&] {
+        win::RECT r;
+        win::GetClientRect(dialog.m_hWnd, &r);
+        return r;
+    };
+    script.Then([&] {
+        win::RECT last{};
+        ASSERT_TRUE(win::GetMenuItemRect(dialog.m_hWnd, dialog.Bar(), 0, &first));
+        ASSERT_TRUE(win::GetMenuItemRect(dialog.m_hWnd, dialog.Bar(), 2, &last));
+        wide = client();
+        outer = probe::ScreenRect(dialog.m_hWnd);
+        // One pixel short of the room every title needs in one row.
+        const int narrowed =
+            outer.right - outer.left - (wide.right - (last.right - first.left)) - 1;
+        win::SetWindowPos(dialog.m_hWnd, nullptr, 0, 0, narrowed, outer.bottom - outer.top,
+                          win::SWP_NOMOVE | win::SWP_NOZORDER);
+    });
+    script.Then([&] {
+        win::RECT wrapped{};
+        ASSERT_TRUE(win::GetMenuItemRect(dialog.m_hWnd, dialog.Bar(), 2, &wrapped));
+        EXPECT_EQ(wrapped.left, first.left);
+        EXPECT_EQ(wrapped.top, first.bottom);
+        EXPECT_EQ(wrapped.bottom - wrapped.top, win::kMenuBarHeight);
+        win::POINT origin{};
+        win::ClientToScreen(dialog.m_hWnd, &origin);
+        EXPECT_EQ(origin.y, wrapped.bottom);
+        EXPECT_EQ(client().bottom, wide.bottom - win::kMenuBarHeight);
+        // The outer size a program reckons for a client area counts one row, as the platform's.
+        win::RECT reckoned{0, 0, client().right, client().bottom};
+        win::AdjustWindowRectEx(&reckoned, win::GetWindowLongA(dialog.m_hWnd, win::GWL_STYLE),
+                                win::TRUE, 0);
+        EXPECT_EQ(reckoned.bottom - reckoned.top, outer.bottom - outer.top - win::kMenuBarHeight);
+        user::Click(probe::MenuItemCentre(dialog.m_hWnd, dialog.Bar(), 2));
+    });
+    script.Then([&] {
+        EXPECT_EQ(dialog.commands, std::vector<win::UINT>{kGo});
+        win::SetWindowPos(dialog.m_hWnd, nullptr, 0, 0, outer.right - outer.left,
+                          outer.bottom - outer.top, win::SWP_NOMOVE | win::SWP_NOZORDER);
+    });
+    script.Then([&] {
+        EXPECT_EQ(client().bottom, wide.bottom);
+        user::Press(win::VK_ESCAPE);
+    });
+    EXPECT_EQ(dialog.DoModal(), win::IDCANCEL);
+    EXPECT_TRUE(script.Finished());
+}
+
 TEST_F(MenuBarTest, AClickElsewhereOrEscapeClosesItWithoutACommandAndGrayedItemsSendNothing) {
     MenuDialog dialog;
     Script script;

@@ -10,7 +10,21 @@ namespace desktop::detail {
 
 namespace {
 
-constexpr int kClosedHeight = 21;
+// The closed field holds one item with a frame around it: 21 pixels for a 13-pixel font.
+constexpr int kFieldFrame = 6;
+
+int ClosedHeight(win::HWND combo) {
+    return ComboItemHeight(combo) + kFieldFrame;
+}
+
+// The height a template gives is the dropped list's; the field itself is one line of the font
+// the combo box is made with (the default GUI font, which grows with the resolution).
+void FitFieldToFont(win::HWND combo) {
+    win::RECT r;
+    win::GetWindowRect(combo, &r);
+    win::SetWindowPos(combo, nullptr, 0, 0, Width(r), ClosedHeight(combo),
+                      win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
 
 void PaintField(win::HWND combo, const ComboState& state) {
     ControlPaint paint(combo);
@@ -62,12 +76,10 @@ win::LRESULT ComboBoxProc(win::HWND combo, win::UINT message, win::WPARAM wParam
     int count = static_cast<int>(state->items.size());
     switch (message) {
         case win::WM_CREATE: {
-            // The height a template gives is the dropped list's; the field itself is one line.
             win::RECT r;
             win::GetWindowRect(combo, &r);
             state->droppedHeight = Height(r);
-            win::SetWindowPos(combo, nullptr, 0, 0, Width(r), kClosedHeight,
-                              win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+            FitFieldToFont(combo);
             return 0;
         }
         case win::WM_PAINT:
@@ -148,7 +160,7 @@ win::LRESULT ComboBoxProc(win::HWND combo, win::UINT message, win::WPARAM wParam
                 CloseComboList(combo, *state, -1);
             return win::TRUE;
         case win::CB_GETITEMHEIGHT:
-            return static_cast<win::LONG_PTR>(wParam) == -1 ? kClosedHeight
+            return static_cast<win::LONG_PTR>(wParam) == -1 ? ClosedHeight(combo)
                                                             : ComboItemHeight(combo);
         case win::CB_GETDROPPEDSTATE:
             return state->list ? win::TRUE : win::FALSE;

@@ -22,7 +22,6 @@
 #include "sim/browser.h"
 #include "sim/scene.h"
 #include "solver/solver_state.h"
-#include "support/solver_state.h"
 #include "support/user_input.h"
 #include "support/window_probe.h"
 #include "toolkit/gdi_handles.h"
@@ -30,17 +29,8 @@
 
 class CompanionAtWork : public EntryPointTest {
   protected:
-    // As in a program just started: nothing solved yet, and no blank flag string before the
-    // dialog's start-up makes it.
-    void SetUp() override {
-        ResetSolverState();
-        EntryPointTest::SetUp();
-        g_blankFlagString.clear();
-    }
     void TearDown() override {
         browser_.reset();
-        // The settings the program read from its file, back at their start values.
-        ApplyOptions(DefaultOptions());
         EntryPointTest::TearDown();
     }
 

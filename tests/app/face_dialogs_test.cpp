@@ -1,7 +1,6 @@
 // The options dialog and the about box, driven by a person's clicks and keys.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "app/settings.h"
 #include "desktop/desktop.h"
 #include "desktop/shell_script.h"
+#include "face_picture_folder.h"
 #include "resources/bitmap_registry.h"
 #include "screen/program_state.h"
 #include "support/program_folder.h"
@@ -52,10 +52,6 @@ class FaceDialogs : public ProgramFolderTest {
     static int ItemHeight(const ui::CWnd& options) {
         return static_cast<int>(
             win::SendMessageA(Item(options, 1041), win::CB_GETITEMHEIGHT, 0, 0));
-    }
-    std::string PngPath(const char* name) const {
-        const char* directory = std::getenv("QUORLE_FACE_PNG_DIR");
-        return directory ? std::string(directory) + "/" + name : dir_.File(name);
     }
     bool IniExists() const { return std::filesystem::exists(dir_.File("Wenmark.ini")); }
 };
@@ -154,7 +150,7 @@ TEST_F(FaceDialogs, DefaultChangesOnlyTheControlsAndCancelKeepsEverything) {
         EXPECT_EQ(probe::Text(Item(options, 1001)), "Play Speed        2  ");
         EXPECT_EQ(probe::Text(Item(options, 1040)), "Wenmark.wav");
         EXPECT_EQ(probe::Selection(Item(options, 1041)), 6);
-        EXPECT_TRUE(WriteWindowPng(options.m_hWnd, PngPath("face-options.png")));
+        EXPECT_TRUE(WriteWindowPng(options.m_hWnd, FacePicturePath(dir_, "face-options.png")));
         user::Click(probe::Centre(Item(options, win::IDCANCEL)));
     });
     EXPECT_EQ(options.DoModal(), win::IDCANCEL);
@@ -259,7 +255,7 @@ TEST_F(FaceDialogs, TheAboutBoxOpensTheMakersPagesFromItsTwoLinkAreas) {
     });
     script.Then([&] {
         EXPECT_EQ(desktop::CurrentCursorId(), 32649);
-        EXPECT_TRUE(WriteWindowPng(about.m_hWnd, PngPath("face-about.png")));
+        EXPECT_TRUE(WriteWindowPng(about.m_hWnd, FacePicturePath(dir_, "face-about.png")));
     });
     script.Then(clickIn(1062)).Then(clickIn(1063));
     script.Then([&] {

@@ -167,18 +167,9 @@ TEST_F(HintsOnDemand, PlayAndShowHintWaitForAStepStillInProgress) {
     });
 }
 
-// The companion's steps with nothing solved yet, as in a program just started.
-class CompanionSteps : public CompanionTest {
-  protected:
-    void SetUp() override {
-        ResetSolverState();
-        CompanionTest::SetUp();
-    }
-};
-
 // The dialog disables both hint buttons during auto-play; a press that reaches them all the same
 // starts nothing and marks nothing.
-TEST_F(CompanionSteps, TheHintButtonsDoNothingWhileAutoPlayRuns) {
+TEST_F(CompanionTest, TheHintButtonsDoNothingWhileAutoPlayRuns) {
     StartCompanion();
     ShowGame(TitleForEver());
     ASSERT_TRUE(
@@ -196,7 +187,7 @@ TEST_F(CompanionSteps, TheHintButtonsDoNothingWhileAutoPlayRuns) {
 }
 
 // During auto-play the monitor only keeps the status line: the panel gets no marks from it.
-TEST_F(CompanionSteps, DuringAutoPlayTheMonitorMarksNothing) {
+TEST_F(CompanionTest, DuringAutoPlayTheMonitorMarksNothing) {
     StartCompanion();
     ShowGame(TitleForEver());
     ASSERT_TRUE(
@@ -210,7 +201,7 @@ TEST_F(CompanionSteps, DuringAutoPlayTheMonitorMarksNothing) {
 
 // Show Hint that must wait for the solver shows nothing meanwhile, nothing when the run found no
 // hint, and the hint once when it found one.
-TEST_F(CompanionSteps, AHintWaitedForIsShownOnceWhenTheSolverFoundOne) {
+TEST_F(CompanionTest, AHintWaitedForIsShownOnceWhenTheSolverFoundOne) {
     g_alwaysHint = false;
     StartCompanion();
     ASSERT_TRUE(ReachHiddenObjects(ShowGame(sim::Game::DefaultFlow())));

@@ -1,15 +1,15 @@
 // Pictures of the whole companion at work on the simulated game: monitoring a hidden-object
-// picture with its hint marks, auto-playing, then collapsed. Set QUORLE_FACE_PNG_DIR to keep
-// them.
+// picture with its hint marks, auto-playing, then collapsed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/skin_dialog.h"
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
+#include "dialog_watchdog.h"
+#include "face_picture_folder.h"
 #include "screen/flag_string.h"
 #include "screen/program_state.h"
 #include "sim/browser.h"
@@ -23,7 +23,7 @@
 namespace {
 
 struct Photographer {
-    std::string directory;
+    const TempDir* folder = nullptr;
     std::unique_ptr<sim::Browser> browser;
     win::DWORD started = 0;
     int step = 0;
@@ -40,7 +40,7 @@ int HiddenObjectScene() {
 }
 
 void Photograph(win::HWND window, Photographer& p, const char* name) {
-    const std::string path = p.directory + "/" + name;
+    const std::string path = FacePicturePath(*p.folder, name);
     if (WriteWindowPng(window, path)) p.written.push_back(name);
 }
 
@@ -72,7 +72,7 @@ void Watch(win::HWND, win::UINT, win::UINT_PTR, win::DWORD) {
         case 2:
             if (inStep < 2500) return;
             Photograph(dialog->m_hWnd, p, "face-autoplay.png");
-            WriteScreenPng(p.directory + "/face-screen.png");
+            WriteScreenPng(FacePicturePath(*p.folder, "face-screen.png"));
             user::Click(probe::Centre(probe::Control(dialog->m_hWnd, 1003)));
             next();
             return;
@@ -98,11 +98,11 @@ TEST(MainDialogPictures, MonitoringAHiddenObjectPictureAndAutoPlaying) {
     PlaceProgramWithShippedKnowledge(dir);
     InitBlankFlagString();
     Photographer photographer;
-    const char* chosen = std::getenv("QUORLE_FACE_PNG_DIR");
-    photographer.directory = chosen ? chosen : dir.path().string();
+    photographer.folder = &dir;
     g_photographer = &photographer;
     photographer.started = win::GetTickCount();
     const win::UINT_PTR watch = win::SetTimer(nullptr, 0, 100, &Watch);
+    const DialogWatchdog watchdog;
     EXPECT_EQ(ui::RunApplication(), 0);
     win::KillTimer(nullptr, watch);
     EXPECT_EQ(photographer.written,

@@ -8,7 +8,6 @@
 // face-<dpi>dpi-collapsed.png).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "app/skin_dialog.h"
 #include "app/tandry_app.h"
 #include "desktop/desktop.h"
+#include "face_picture_folder.h"
 #include "screen/flag_string.h"
 #include "support/reader_state.h"
 #include "support/screen_png.h"
@@ -75,10 +75,6 @@ class ResolutionFaces : public testing::TestWithParam<Resolution> {
             }
         }
     }
-    std::string PngPath(const std::string& name) const {
-        const char* directory = std::getenv("QUORLE_FACE_PNG_DIR");
-        return (directory ? std::string(directory) : dir_.path().string()) + "/" + name;
-    }
 
     TempDir dir_;
 };
@@ -98,13 +94,13 @@ TEST_P(ResolutionFaces, TheDialogFitsItsSkinAsThePlatformWouldShowIt) {
         EXPECT_EQ(ClientSize().cx, r.client.cx);
         EXPECT_EQ(ClientSize().cy, r.client.cy);
         ExpectTalliesClear(false);
-        EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + ".png")));
+        EXPECT_TRUE(WriteWindowPng(Window(), FacePicturePath(dir_, stem + ".png")));
         user::Click(probe::Centre(probe::Control(Window(), 1006)));
     });
     script.Then([&] {
         EXPECT_EQ(ClientSize().cy, r.client.cy - kCollapse);
         ExpectTalliesClear(true);
-        EXPECT_TRUE(WriteWindowPng(Window(), PngPath(stem + "-collapsed.png")));
+        EXPECT_TRUE(WriteWindowPng(Window(), FacePicturePath(dir_, stem + "-collapsed.png")));
         Dialog().PostMessage(win::WM_CLOSE);
     });
     EXPECT_EQ(ui::RunApplication(), 0);

@@ -2,7 +2,6 @@
 // faces, driven by the pointer; pictures of it are written as PNG files.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "app/collapse_layout.h"
@@ -84,11 +83,6 @@ bool Shows(win::HWND button, int faceId) {
     return desktop::ScreenPixel(at.x, at.y) == FacePixel(faceId, at.x - r.left, at.y - r.top);
 }
 
-std::string PngPath(const TempDir& temp, const char* name) {
-    const char* directory = std::getenv("QUORLE_FACE_PNG_DIR");
-    return directory ? std::string(directory) + "/" + name : temp.File(name);
-}
-
 class SkinnedDialogTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -114,7 +108,7 @@ TEST_F(SkinnedDialogTest, ButtonsShowTheirFacesByStateAndTheHandCursor) {
         EXPECT_TRUE(Shows(Button(kPlayHintButton), kPlayHintFaces.normal));
         EXPECT_TRUE(Shows(Button(kCollapseButton), kCollapseFaces.normal));
         EXPECT_EQ(dialog_->Text(kActivitySlot), "Monitoring game...");
-        EXPECT_TRUE(WriteWindowPng(dialog_->m_hWnd, PngPath(temp_, "face-dialog-expanded.png")));
+        EXPECT_TRUE(WriteWindowPng(dialog_->m_hWnd, temp_.File("face-dialog-expanded.png")));
         user::MoveTo(FaceProbe(Button(kAutoPlayButton)).x, FaceProbe(Button(kAutoPlayButton)).y);
     });
     script.Then([&] {
@@ -197,7 +191,7 @@ TEST_F(SkinnedDialogTest, CollapsedTheDialogShowsTheSkinFromRow232AndTheExpandFa
         win::SelectObject(memory, previous);
         win::DeleteDC(memory);
         win::DeleteObject(skin);
-        EXPECT_TRUE(WriteWindowPng(dialog_->m_hWnd, PngPath(temp_, "face-dialog-collapsed.png")));
+        EXPECT_TRUE(WriteWindowPng(dialog_->m_hWnd, temp_.File("face-dialog-collapsed.png")));
         dialog_->Collapse(false);
     });
     script.Then([&] {

@@ -26,8 +26,6 @@ class FaceDialogs : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         resources::Install();
-        ApplyOptions(DefaultOptions());
-        g_settingsChanged = false;
         // As the main dialog loads them at start-up.
         g_browseIcon = LoadSmallIcon(134);
         g_playSoundIcon = LoadSmallIcon(133);
@@ -35,9 +33,7 @@ class FaceDialogs : public ProgramFolderTest {
     void TearDown() override {
         win::DestroyIcon(g_browseIcon);
         win::DestroyIcon(g_playSoundIcon);
-        g_browseIcon = g_playSoundIcon = nullptr;
         ProgramFolderTest::TearDown();
-        ApplyOptions(DefaultOptions());
     }
 
     static win::HICON LoadSmallIcon(int id) {

@@ -292,9 +292,7 @@ class OptionsCommand : public FaceDialogs {
         win::DestroyWindow(main_);
         FaceDialogs::TearDown();
     }
-    bool Topmost() const {
-        return (win::GetWindowLongA(main_, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
-    }
+    bool Topmost() const { return probe::Topmost(main_); }
     win::HWND OpenOptions() const { return win::FindWindowA(nullptr, "Program options"); }
 
     win::HWND main_ = nullptr;

@@ -32,7 +32,6 @@ TEST(PlayTimeTimer, ArmsTheChosenHoursKillsForNeverAndLeavesOtherValues) {
 }
 
 TEST(KeepInFront, BringsTheGameBackOnlyOnTheSecondTickThatFindsItBehind) {
-    g_frontRetryPending = false;
     KeepInFrontStep step = NextKeepInFrontStep(false, false);
     EXPECT_FALSE(step.bringToFront);
     EXPECT_EQ(step.nextInterval, 3000u);
@@ -50,10 +49,7 @@ TEST(KeepInFront, BringsTheGameBackOnlyOnTheSecondTickThatFindsItBehind) {
     EXPECT_TRUE(NextKeepInFrontStep(false, false).bringToFront);
 }
 
-class TakeoverGuardTest : public ::testing::Test {
-  protected:
-    void SetUp() override { ResetTakeoverGuard(); }
-};
+using TakeoverGuardTest = ::testing::Test;
 
 TEST_F(TakeoverGuardTest, AButtonHeldStillForThreeSecondsTakesOver) {
     const win::DWORD start = 0xFFFFF000u;  // across the wrap of the tick count

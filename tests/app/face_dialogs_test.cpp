@@ -26,8 +26,6 @@ class FaceDialogs : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         resources::Install();
-        ApplyOptions(DefaultOptions());
-        g_settingsChanged = false;
         // As the main dialog loads them at start-up.
         g_browseIcon = LoadSmallIcon(134);
         g_playSoundIcon = LoadSmallIcon(133);
@@ -35,9 +33,7 @@ class FaceDialogs : public ProgramFolderTest {
     void TearDown() override {
         win::DestroyIcon(g_browseIcon);
         win::DestroyIcon(g_playSoundIcon);
-        g_browseIcon = g_playSoundIcon = nullptr;
         ProgramFolderTest::TearDown();
-        ApplyOptions(DefaultOptions());
     }
 
     static win::HICON LoadSmallIcon(int id) {
@@ -296,9 +292,7 @@ class OptionsCommand : public FaceDialogs {
         win::DestroyWindow(main_);
         FaceDialogs::TearDown();
     }
-    bool Topmost() const {
-        return (win::GetWindowLongA(main_, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
-    }
+    bool Topmost() const { return probe::Topmost(main_); }
     win::HWND OpenOptions() const { return win::FindWindowA(nullptr, "Program options"); }
 
     win::HWND main_ = nullptr;

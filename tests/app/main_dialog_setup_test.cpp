@@ -9,6 +9,7 @@
 #include "desktop/desktop.h"
 #include "screen/program_state.h"
 #include "support/recording_window.h"
+#include "support/window_probe.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ class MainDialogSetupTest : public ::testing::Test {
         win::GetWindowRect(dialog_->handle(), &rect);
         return {rect.right - rect.left, rect.bottom - rect.top};
     }
-    bool Topmost() const {
-        return (win::GetWindowLongA(dialog_->handle(), win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
-    }
+    bool Topmost() const { return probe::Topmost(dialog_->handle()); }
 
     std::optional<RecordingWindow> dialog_;
 };

@@ -35,7 +35,6 @@ class ProgramOptions : public ProgramFolderTest {
     void SetUp() override {
         ProgramFolderTest::SetUp();
         resources::Install();
-        ApplyOptions(DefaultOptions());
     }
 
     // The person opens the options dialog on the settings as they are and presses OK; whether
@@ -161,7 +160,6 @@ TEST_F(ProgramOptions, AFileThatCannotBeWrittenReportsAndTheValuesStillApply) {
 // People compare and edit the settings file by hand: OK writes its sections and keys in one
 // fixed order, each key under its section.
 TEST_F(ProgramOptions, OkWritesTheSettingsFileInItsFixedOrder) {
-    resources::Install();
     CProgramOptions options;
     Script script;
     script.Then([] { user::Press(win::VK_RETURN); });
@@ -176,7 +174,6 @@ TEST_F(ProgramOptions, OkWritesTheSettingsFileInItsFixedOrder) {
 // The speed slider goes from 1 to 10 under the user's keys, its group box names the speed it
 // shows, and OK writes it. The two sound buttons show their icons.
 TEST_F(ProgramOptions, TheSpeedSliderShowsItsSpeedAndStopsAtTen) {
-    resources::Install();
     g_browseIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(134));
     g_playSoundIcon = win::LoadIconA(nullptr, win::MAKEINTRESOURCEA(133));
     CProgramOptions options;
@@ -207,7 +204,6 @@ TEST_F(ProgramOptions, TheSpeedSliderShowsItsSpeedAndStopsAtTen) {
     ASSERT_EQ(options.DoModal(), win::IDOK);
     LoadSettings();
     EXPECT_EQ(g_playSpeed, 10);
-    g_browseIcon = g_playSoundIcon = nullptr;
 }
 
 }  // namespace

@@ -89,7 +89,6 @@ class SkinnedDialogTest : public testing::Test {
         desktop::Reset();
         resources::Install();
         RegisterTestTemplate();
-        g_autoPlay = false;
         // After the desktop's reset: the skin is loaded as the dialog is made.
         dialog_.emplace();
     }

@@ -15,10 +15,6 @@ namespace {
 constexpr int kCommandButtons[] = {kAutoPlayButton, kShowHintButton, kPlayHintButton,
                                    kCollapseButton};
 
-bool Topmost(win::HWND window) {
-    return (win::GetWindowLongA(window, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
-}
-
 struct StartSettings {
     const char* name;
     const char* ini;
@@ -33,7 +29,7 @@ TEST_P(StartSettingsTest, TheDialogStaysOnTopAndPlaysTheStartSoundAsTheSettingsS
     const StartSettings& c = GetParam();
     WriteSettings(c.ini);
     Run([&] {
-        EXPECT_EQ(Topmost(Dialog().m_hWnd), c.topmost);
+        EXPECT_EQ(probe::Topmost(Dialog().m_hWnd), c.topmost);
         if (c.topmost) {
             EXPECT_EQ(win::GetForegroundWindow(), Dialog().m_hWnd);
         }

@@ -29,11 +29,6 @@ struct FakeGame {
 
 class TalliesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        g_gamesPlayed = g_hiScore = g_tokens = 0;
-        g_endOfGameLatch = g_tokensWonLatch = true;
-        g_anchorInLeftThird = false;
-    }
     TallyChange Tick(std::initializer_list<int> set) {
         return UpdateTallies(FlagsWith(set), game_);
     }

@@ -32,13 +32,6 @@ class Panel : public FaceTest {
             {kPointerMarkBitmap, Mark({12, 12}, kPointerCorner)},
             {kDotMarkBitmap, Mark({10, 10}, kDotCorner)},
         });
-        g_hintPoints = EmptyHintPoints();
-        g_viewRect = {};
-        g_magnifierOn = false;
-        g_alwaysHint = true;
-        g_blinkPhase = false;
-        g_blinkCount = 0;
-        g_lastMarks = {};
         panel_.emplace();
     }
     void TearDown() override {
@@ -48,7 +41,6 @@ class Panel : public FaceTest {
         for (BitmapHandle& picture : g_hintBitmaps)
             picture.reset();
         resources_.reset();
-        g_alwaysHint = true;
         FaceTest::TearDown();
     }
 
@@ -231,8 +223,12 @@ TEST_F(Panel, WithAlwaysHintTheMarksBlinkAndAgeOutAfterSixPaints) {
 TEST_F(Panel, WithoutAlwaysHintAMarkIsDrawnInExactlyOnePaint) {
     g_alwaysHint = false;
     panel_->SetText(FlagsWith({}));
-    g_blinkPhase = true;  // the phase does not matter then
     panel_->SetMarks({5});
+    EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 80}));
+    // The same hint asked for again keeps the blink phase, which now is the hiding one: the
+    // phase does not matter without always-hint.
+    panel_->SetMarks({5});
+    ASSERT_TRUE(g_blinkPhase);
     EXPECT_TRUE(PointerDrawnAt(PaintOnce(), {60, 80}));
     EXPECT_FALSE(PointerDrawnAt(PaintOnce(), {60, 80}));
     EXPECT_EQ(panel_->CountMarks(), 0);

@@ -22,17 +22,7 @@ struct LoadCase {
     std::vector<QuestionPair> records;
 };
 
-class LoadQuestions : public ProgramFolderTest, public testing::WithParamInterface<LoadCase> {
-  protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        g_questionList.clear();
-    }
-    void TearDown() override {
-        g_questionList.clear();
-        ProgramFolderTest::TearDown();
-    }
-};
+class LoadQuestions : public ProgramFolderTest, public testing::WithParamInterface<LoadCase> {};
 
 // The refresh calls the primary file first and then the other; only the second decides.
 TEST_P(LoadQuestions, TheSecondFileDecidesWhetherTheDataIsLoaded) {

@@ -40,7 +40,6 @@ class RefreshFixture : public ProgramFolderTest {
   protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        g_questionList.clear();
         dir_.Write("version.current.dat", "1.0");
         dir_.Write("questions.txt", kOldQuestions);
         dir_.Write("mps.txt", kOldPictures);
@@ -57,11 +56,6 @@ class RefreshFixture : public ProgramFolderTest {
             return screen_.LoadQuestions(false);
         };
     }
-    void TearDown() override {
-        g_questionList.clear();
-        ProgramFolderTest::TearDown();
-    }
-
     int DataRequests() const {
         return server_.Requests(kQuestionsPath) + server_.Requests(kPicturesPath);
     }

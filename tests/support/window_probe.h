@@ -44,6 +44,11 @@ inline bool Visible(win::HWND window) {
     return win::IsWindowVisible(window) != win::FALSE;
 }
 
+// Whether the window stays above every window that is not topmost.
+inline bool Topmost(win::HWND window) {
+    return (win::GetWindowLongA(window, win::GWL_EXSTYLE) & win::WS_EX_TOPMOST) != 0;
+}
+
 inline bool Checked(win::HWND box) {
     return win::SendMessageA(box, win::BM_GETCHECK, 0, 0) == win::BST_CHECKED;
 }

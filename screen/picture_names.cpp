@@ -24,7 +24,7 @@ constexpr auto kSettleTime = std::chrono::seconds(2);
 // One reading of the file. It is never changed once made, so a lookup can go on with it while
 // another thread replaces it with a newer reading. Only the bytes are held: a file of nothing
 // but line ends would cost many times its size as a list of lines.
-struct FileLines {
+struct FileReading {
     std::string text;
     // The bytes that a walk stopping at the first line without "0x" reads.
     std::size_t hashLinesBytes = 0;
@@ -34,11 +34,11 @@ struct CachedFile {
     fs::file_time_type modified{};
     std::uintmax_t size = 0;
     bool settled = false;
-    std::shared_ptr<const FileLines> content;
+    std::shared_ptr<const FileReading> content;
 };
 
-std::shared_ptr<const FileLines> ReadLines(const std::string& path) {
-    auto file = std::make_shared<FileLines>();
+std::shared_ptr<const FileReading> TakeReading(const std::string& path) {
+    auto file = std::make_shared<FileReading>();
     if (!ReadPlainFile(path, kMaxPictureNameFileBytes, file->text)) return nullptr;
     const std::string_view text = file->text;
     std::string_view rest = text;
@@ -53,10 +53,10 @@ std::shared_ptr<const FileLines> ReadLines(const std::string& path) {
     return file;
 }
 
-// The file's lines as they are on disk now, read again only when its time or size changed (or
-// it was written just before the last reading); null when it is missing, unreadable or too large.
-std::shared_ptr<const FileLines> CurrentLines(const std::optional<std::string>& directory,
-                                              const char* fileName) {
+// The file as it is on disk now, read again only when its time or size changed (or it was
+// written just before the last reading); null when it is missing, unreadable or too large.
+std::shared_ptr<const FileReading> CurrentReading(const std::optional<std::string>& directory,
+                                                  const char* fileName) {
     if (!directory) return nullptr;
     const std::string path = *directory + fileName;
     std::error_code error;
@@ -73,7 +73,7 @@ std::shared_ptr<const FileLines> CurrentLines(const std::optional<std::string>& 
     CachedFile& entry = cache[path];
     if (!entry.content || !entry.settled || modified != entry.modified || size != entry.size) {
         entry.settled = fs::file_time_type::clock::now() - modified > kSettleTime;
-        entry.content = ReadLines(path);
+        entry.content = TakeReading(path);
         entry.modified = modified;
         entry.size = size;
     }
@@ -96,7 +96,7 @@ std::string_view TakePictureNameLine(std::string_view& text) {
 
 bool ReadMatchingLine(const char* fileName, int lineNumber, const char* text, ui::CString& line) {
     if (lineNumber < 1) return false;
-    const std::shared_ptr<const FileLines> file = CurrentLines(GetProgramDirectory(), fileName);
+    const std::shared_ptr<const FileReading> file = CurrentReading(GetProgramDirectory(), fileName);
     if (!file) return false;
     std::string_view rest = file->text;
     std::string_view read;
@@ -110,7 +110,8 @@ bool ReadMatchingLine(const char* fileName, int lineNumber, const char* text, ui
 
 std::optional<std::string> FindPictureName(const std::string& hashText,
                                            bool stopAtLineWithoutHash) {
-    const std::shared_ptr<const FileLines> file = CurrentLines(GetProgramDirectory(), "mps.txt");
+    const std::shared_ptr<const FileReading> file =
+        CurrentReading(GetProgramDirectory(), "mps.txt");
     if (!file) return std::nullopt;
     // One pass gives what reading line 1, 2, 3, ... with ReadMatchingLine gives. The hash text is
     // searched by its last character, which skips most of a line full of zeros at once.
